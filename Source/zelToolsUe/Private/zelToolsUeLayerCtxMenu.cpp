@@ -1,0 +1,84 @@
+// Copyright 青石鹤. All Rights Reserved.
+
+#include "zelToolsUeLayerCtxMenu.h"
+
+#include "IPythonScriptPlugin.h"
+#include "Modules/ModuleManager.h"
+
+namespace
+{
+	TArray<FZelLayerCtxMenuEntry> RegisteredEntries;
+}
+
+void UZelLayerCtxMenuLibrary::ClearLayerCtxMenuEntries()
+{
+	RegisteredEntries.Reset();
+}
+
+void UZelLayerCtxMenuLibrary::RegisterLayerCtxMenuEntry(
+	const FString& Label,
+	const FString& PythonCommand,
+	const FString& ToolTip,
+	const FString& IconName,
+	const FString& SubMenu)
+{
+	if (Label.IsEmpty() || PythonCommand.IsEmpty())
+	{
+		UE_LOG(LogTemp, Warning, TEXT("zelToolsUe: RegisterLayerCtxMenuEntry 的 Label / PythonCommand 不能为空，已忽略"));
+		return;
+	}
+
+	FZelLayerCtxMenuEntry NewEntry;
+	NewEntry.Label = Label;
+	NewEntry.ToolTip = ToolTip;
+	NewEntry.PythonCommand = PythonCommand;
+	NewEntry.IconName = IconName;
+	NewEntry.SubMenu = SubMenu;
+
+	FZelLayerCtxMenuEntry* Existing = RegisteredEntries.FindByPredicate([&NewEntry](const FZelLayerCtxMenuEntry& Entry)
+	{
+		return Entry.Label.Equals(NewEntry.Label, ESearchCase::IgnoreCase)
+			&& Entry.SubMenu.Equals(NewEntry.SubMenu, ESearchCase::IgnoreCase);
+	});
+
+	if (Existing)
+	{
+		*Existing = MoveTemp(NewEntry);
+	}
+	else
+	{
+		RegisteredEntries.Add(MoveTemp(NewEntry));
+	}
+}
+
+const TArray<FZelLayerCtxMenuEntry>& UZelLayerCtxMenuLibrary::GetRegisteredEntries()
+{
+	return RegisteredEntries;
+}
+
+void UZelLayerCtxMenuLibrary::ExecutePython(const FString& Command)
+{
+	if (Command.IsEmpty())
+	{
+		return;
+	}
+
+	static const FName PythonModuleName(TEXT("PythonScriptPlugin"));
+	IPythonScriptPlugin* PythonPlugin = FModuleManager::GetModulePtr<IPythonScriptPlugin>(PythonModuleName);
+	if (!PythonPlugin || !PythonPlugin->IsPythonAvailable())
+	{
+		UE_LOG(LogTemp, Warning, TEXT("zelToolsUe: Python 未就绪，无法执行: %s"), *Command);
+		return;
+	}
+
+	FPythonCommandEx PythonCommand;
+	PythonCommand.Flags = EPythonCommandFlags::None;
+	PythonCommand.ExecutionMode = EPythonCommandExecutionMode::ExecuteFile;
+	PythonCommand.FileExecutionScope = EPythonFileExecutionScope::Private;
+	PythonCommand.Command = Command;
+
+	if (!PythonPlugin->ExecPythonCommandEx(PythonCommand))
+	{
+		UE_LOG(LogTemp, Warning, TEXT("zelToolsUe: Python 执行失败: %s\n%s"), *Command, *PythonCommand.CommandResult);
+	}
+}

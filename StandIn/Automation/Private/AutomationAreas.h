@@ -1,0 +1,48 @@
+// The automation module's areas: each one adds its functions to `ue_automation` and may take part in reset().
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include "CoreMinimal.h"
+
+#include <functional>
+#include <string>
+
+namespace UeAutomation
+{
+	/** Adds boot, shutdown, is_booted, load_module, unload_module, tick, set_unattended, is_engine_exit_requested, reset. */
+	void RegisterEngine(pybind11::module_& Module);
+
+	/** Adds log_lines, log_mark, clear_log. */
+	void RegisterLog(pybind11::module_& Module);
+
+	/** Adds exec_python. */
+	void RegisterPython(pybind11::module_& Module);
+
+	/** Adds class_exists, get_default_value, set_default_value, get_settings_section, save_settings. */
+	void RegisterObjects(pybind11::module_& Module);
+
+	/** Adds a step to reset(); steps run in the order they were added. */
+	void AddResetStep(std::function<void()> Step);
+
+	/** Runs every reset step. */
+	void RunResetSteps();
+
+	/** Starts capturing the engine log (idempotent). */
+	void AttachLogCapture();
+
+	/** Raises RuntimeError("<Function>: the editor is not booted") unless an editor runs in this process. */
+	void RequireBooted(const char* Function);
+
+	/** Engine string as Python text. */
+	inline pybind11::object ToPy(const FString& InString)
+	{
+		return pybind11::cast(std::u16string(*InString, InString.Len()));
+	}
+
+	/** Python text as an engine string. */
+	inline FString ToUE(const std::u16string& InString)
+	{
+		return FString(InString);
+	}
+}

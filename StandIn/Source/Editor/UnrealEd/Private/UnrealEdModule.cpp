@@ -1,0 +1,36 @@
+// The UnrealEd module: on start-up it mounts plug-in content and loads the editor modules the
+// editor engine brings up at initialisation.
+#include "Interfaces/IPluginManager.h"
+#include "Misc/PackageName.h"
+#include "Modules/ModuleManager.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogUnrealEd, Log, All);
+
+class FUnrealEdModule : public IModuleInterface
+{
+public:
+	virtual void StartupModule() override
+	{
+		MountEnabledPluginContent();
+		for (const TCHAR* ModuleName : { TEXT("EditorSubsystem"), TEXT("UMG"), TEXT("UMGEditor"), TEXT("Blutility") })
+		{
+			FModuleManager& ModuleManager = FModuleManager::Get();
+			if (ModuleManager.ModuleExists(ModuleName) && !ModuleManager.LoadModule(ModuleName))
+			{
+				UE_LOG(LogUnrealEd, Warning, TEXT("The editor module '%s' could not be loaded."), ModuleName);
+			}
+		}
+	}
+
+private:
+	/** "/<Plugin>/" for the content of every enabled plug-in (registering a mount point twice does nothing). */
+	static void MountEnabledPluginContent()
+	{
+		for (const TSharedRef<IPlugin>& Plugin : IPluginManager::Get().GetEnabledPluginsWithContent())
+		{
+			FPackageName::RegisterMountPoint(FString::Printf(TEXT("/%s/"), *Plugin->GetName()), Plugin->GetContentDir());
+		}
+	}
+};
+
+IMPLEMENT_MODULE(FUnrealEdModule, UnrealEd)

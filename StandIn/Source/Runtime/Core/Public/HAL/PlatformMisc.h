@@ -1,0 +1,6 @@
+// FPlatformMisc for this platform.
+#pragma once
+
+#include "GenericPlatform/GenericPlatformMisc.h"
+
+typedef FGenericPlatformMisc FPlatformMisc;

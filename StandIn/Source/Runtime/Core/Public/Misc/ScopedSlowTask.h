@@ -1,0 +1,4 @@
+// FScopedSlowTask lives with FSlowTask.
+#pragma once
+
+#include "Misc/SlowTask.h"

@@ -1,0 +1,4 @@
+// TWeakObjectPtr, under its engine include path.
+#pragma once
+
+#include "UObject/WeakObjectPtrTemplates.h"

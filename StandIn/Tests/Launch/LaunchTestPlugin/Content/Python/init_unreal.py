@@ -1,0 +1,3 @@
+import unreal
+
+unreal.log("LaunchTestPlugin init_unreal ran 启动")

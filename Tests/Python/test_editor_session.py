@@ -1,0 +1,40 @@
+"""The plug-in in a fresh stand-in editor session started like a user starts it."""
+
+import subprocess
+import textwrap
+
+from conftest import HOST, SAMPLE_PROJECT, STAGED_DIR
+
+
+def _run_editor(tmp_path, script_text):
+    script = tmp_path / "user_script.py"
+    script.write_text(textwrap.dedent(script_text), encoding="utf-8")
+    return subprocess.run(
+        [str(HOST), str(SAMPLE_PROJECT), "-PluginDir=" + str(STAGED_DIR),
+         "-ExecutePythonScript=" + str(script), "-unattended", "-stdout"],
+        capture_output=True, text=True, encoding="utf-8", timeout=120)
+
+
+def test_start_up_lines_aliases_and_layer_entries(tmp_path):
+    completed = _run_editor(tmp_path, """
+        import __main__
+        import unreal
+        import zelEditor_def
+        assert __main__.zelEditor is zelEditor_def
+        unreal.log("用户脚本完成")
+    """)
+    out = completed.stdout
+    assert completed.returncode == 0, out + completed.stderr
+    assert "zelToolsUe: Python bRemoteExecution 0 -> 1 (临时生效，未修改 ini)" in out
+    assert "(临时生效，未修改 ini)" in out.split("EnablePythonOverride", 1)[1]
+    assert out.count("[zelTools] 图层右键菜单已注册 3 个 Python 条目") == 1
+    assert "用户脚本完成" in out
+    assert out.index("bRemoteExecution 0 -> 1") < out.index("[zelTools] 图层右键菜单已注册") < out.index("用户脚本完成")
+
+
+def test_a_raising_user_script_fails_the_session(tmp_path):
+    completed = _run_editor(tmp_path, """
+        raise RuntimeError("用户脚本出错")
+    """)
+    assert completed.returncode != 0
+    assert "用户脚本出错" in completed.stdout
