@@ -4,25 +4,25 @@ import pytest
 
 def test_static_call_positional_uses_default_for_the_rest(unreal):
     lib = unreal.PyTestLibrary
-    assert lib.register_layer_ctx_menu_entry("Label", "print(1)", "Tip", "Icon") is None
+    assert lib.register_context_menu_entry("Label", "print(1)", "Tip", "Icon") is None
     assert lib.get_last_registration() == "Label|print(1)|Tip|Icon|"
 
 
 def test_static_call_by_keyword(unreal):
     lib = unreal.PyTestLibrary
-    lib.register_layer_ctx_menu_entry(sub_menu="图层操作", icon_name="zel.Common", tool_tip="提示",
+    lib.register_context_menu_entry(sub_menu="图层操作", icon_name="Style.Common", tool_tip="提示",
                                       python_command="import a; a.b()", label="删除空图层")
-    assert lib.get_last_registration() == "删除空图层|import a; a.b()|提示|zel.Common|图层操作"
+    assert lib.get_last_registration() == "删除空图层|import a; a.b()|提示|Style.Common|图层操作"
 
 
 def test_static_call_mixes_positional_and_keyword(unreal):
     lib = unreal.PyTestLibrary
-    lib.register_layer_ctx_menu_entry("A", "B", icon_name="D", tool_tip="C")
+    lib.register_context_menu_entry("A", "B", icon_name="D", tool_tip="C")
     assert lib.get_last_registration() == "A|B|C|D|"
 
 
 def test_static_function_is_callable_on_an_instance(unreal):
-    unreal.PyTestLibrary.register_layer_ctx_menu_entry("I", "J", "K", "L", "M")
+    unreal.PyTestLibrary.register_context_menu_entry("I", "J", "K", "L", "M")
     assert unreal.PyTestLibrary().get_last_registration() == "I|J|K|L|M"
 
 

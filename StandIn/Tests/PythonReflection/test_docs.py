@@ -9,9 +9,9 @@ def test_type_docstrings(unreal):
 
 
 def test_function_docstring_has_signature_text_and_parameters(unreal):
-    doc = unreal.PyTestLibrary.register_layer_ctx_menu_entry.__doc__
+    doc = unreal.PyTestLibrary.register_context_menu_entry.__doc__
     lines = doc.splitlines()
-    assert lines[0].startswith("PyTestLibrary.register_layer_ctx_menu_entry(label, python_command, tool_tip, icon_name, sub_menu=")
+    assert lines[0].startswith("PyTestLibrary.register_context_menu_entry(label, python_command, tool_tip, icon_name, sub_menu=")
     assert lines[0].endswith(") -> None")
     assert lines[1] == "注册 / 覆盖一条条目。"
     assert "label (str): 菜单文字" in doc

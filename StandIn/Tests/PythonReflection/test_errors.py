@@ -8,12 +8,12 @@ def _bad_calls(unreal):
     lib = unreal.PyTestLibrary
     record = unreal.PyTestRecord()
     return [
-        (lambda: lib.register_layer_ctx_menu_entry(1, "b", "c", "d"), TypeError, [f"{LIB}.register_layer_ctx_menu_entry", "'label'", "str", "int"]),
-        (lambda: lib.register_layer_ctx_menu_entry("a", None, "c", "d"), TypeError, ["register_layer_ctx_menu_entry", "'python_command'", "None"]),
-        (lambda: lib.register_layer_ctx_menu_entry("a", "b", "c"), TypeError, ["register_layer_ctx_menu_entry", "icon_name"]),
-        (lambda: lib.register_layer_ctx_menu_entry("a", "b", "c", "d", "e", "f"), TypeError, ["register_layer_ctx_menu_entry", "at most 5"]),
-        (lambda: lib.register_layer_ctx_menu_entry("a", "b", "c", "d", label="x"), TypeError, ["register_layer_ctx_menu_entry", "label"]),
-        (lambda: lib.register_layer_ctx_menu_entry("a", "b", "c", "d", colour="x"), TypeError, ["register_layer_ctx_menu_entry", "colour"]),
+        (lambda: lib.register_context_menu_entry(1, "b", "c", "d"), TypeError, [f"{LIB}.register_context_menu_entry", "'label'", "str", "int"]),
+        (lambda: lib.register_context_menu_entry("a", None, "c", "d"), TypeError, ["register_context_menu_entry", "'python_command'", "None"]),
+        (lambda: lib.register_context_menu_entry("a", "b", "c"), TypeError, ["register_context_menu_entry", "icon_name"]),
+        (lambda: lib.register_context_menu_entry("a", "b", "c", "d", "e", "f"), TypeError, ["register_context_menu_entry", "at most 5"]),
+        (lambda: lib.register_context_menu_entry("a", "b", "c", "d", label="x"), TypeError, ["register_context_menu_entry", "label"]),
+        (lambda: lib.register_context_menu_entry("a", "b", "c", "d", colour="x"), TypeError, ["register_context_menu_entry", "colour"]),
         (lambda: lib.store_record(None), TypeError, [f"{LIB}.store_record", "'in_args'", "PyTestRecord"]),
         (lambda: lib.store_record(unreal.PyTestInner()), TypeError, ["store_record", "'in_args'", "PyTestInner"]),
         (lambda: lib.count_options({1: True}), TypeError, ["count_options", "'options'", "key"]),
@@ -62,9 +62,9 @@ def test_bad_calls_raise_named_errors(unreal):
 
 def test_the_process_survives_and_state_is_unchanged_after_errors(unreal):
     lib = unreal.PyTestLibrary
-    lib.register_layer_ctx_menu_entry("ok", "ok", "ok", "ok")
+    lib.register_context_menu_entry("ok", "ok", "ok", "ok")
     with pytest.raises(TypeError):
-        lib.register_layer_ctx_menu_entry("bad", "bad", "bad", 4)
+        lib.register_context_menu_entry("bad", "bad", "bad", 4)
     assert lib.get_last_registration() == "ok|ok|ok|ok|"
     record = unreal.PyTestRecord(option_keys=["kept"])
     with pytest.raises(TypeError):

@@ -3,7 +3,7 @@ import pytest
 
 
 @pytest.mark.parametrize("native, python", [
-    ("RegisterLayerCtxMenuEntry", "register_layer_ctx_menu_entry"),
+    ("RegisterContextMenuEntry", "register_context_menu_entry"),
     ("FbxExportCompatibility", "fbx_export_compatibility"),
     ("InArgs", "in_args"),
     ("ToolTip", "tool_tip"),
@@ -50,7 +50,7 @@ def test_script_name_metadata_renames_the_type(unreal):
 
 
 @pytest.mark.parametrize("name", [
-    "register_layer_ctx_menu_entry", "get_last_registration", "store_record", "get_stored_record",
+    "register_context_menu_entry", "get_last_registration", "store_record", "get_stored_record",
     "split_name", "count_options", "describe_defaults", "get_layer_names", "join_strings",
 ])
 def test_library_functions_are_snake_case(unreal, name):
@@ -60,7 +60,7 @@ def test_library_functions_are_snake_case(unreal, name):
 def test_unreflected_functions_are_invisible(unreal):
     assert not hasattr(unreal.PyTestLibrary, "not_reflected")
     assert not hasattr(unreal.PyTestLibrary, "NotReflected")
-    assert not hasattr(unreal.PyTestLibrary, "RegisterLayerCtxMenuEntry")
+    assert not hasattr(unreal.PyTestLibrary, "RegisterContextMenuEntry")
 
 
 @pytest.mark.parametrize("name", [

@@ -30,7 +30,7 @@ UPyTestObject* UPyTestObject::GetSelf()
 	return this;
 }
 
-void UPyTestLibrary::RegisterLayerCtxMenuEntry(const FString& Label, const FString& PythonCommand, const FString& ToolTip, const FString& IconName, const FString& SubMenu)
+void UPyTestLibrary::RegisterContextMenuEntry(const FString& Label, const FString& PythonCommand, const FString& ToolTip, const FString& IconName, const FString& SubMenu)
 {
 	LastRegistration() = Label + TEXT("|") + PythonCommand + TEXT("|") + ToolTip + TEXT("|") + IconName + TEXT("|") + SubMenu;
 }

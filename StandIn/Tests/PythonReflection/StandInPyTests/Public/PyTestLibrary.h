@@ -25,7 +25,7 @@ public:
 	 * @param SubMenu 子菜单名
 	 */
 	UFUNCTION(BlueprintCallable, Category = "Test")
-	static void RegisterLayerCtxMenuEntry(const FString& Label, const FString& PythonCommand, const FString& ToolTip, const FString& IconName, const FString& SubMenu = TEXT(""));
+	static void RegisterContextMenuEntry(const FString& Label, const FString& PythonCommand, const FString& ToolTip, const FString& IconName, const FString& SubMenu = TEXT(""));
 
 	/** The arguments of the last registration joined with '|'. */
 	UFUNCTION(BlueprintCallable, Category = "Test")

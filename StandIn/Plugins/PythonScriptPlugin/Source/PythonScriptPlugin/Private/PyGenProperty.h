@@ -13,7 +13,7 @@ struct FPyGenProperty
 {
 	PyObject_HEAD
 	const FProperty* Prop;
-	/** Python name, type name ("ZelThing") and docstring. */
+	/** Python name, type name ("MyThing") and docstring. */
 	PyObject* PyName;
 	PyObject* OwnerTypeName;
 	PyObject* Doc;

@@ -107,6 +107,6 @@ namespace PyGenUtil
 	void* AllocateValueMemory(const int32 InSize, const int32 InAlignment = 16);
 	void FreeValueMemory(void* InMemory);
 
-	/** "int", "str", "ZelThing": the type name used in messages about wrong arguments. */
+	/** "int", "str", "MyThing": the type name used in messages about wrong arguments. */
 	const char* GetPyTypeName(PyObject* InObject);
 }
