@@ -22,6 +22,24 @@ namespace UeAutomation
 	/** Adds class_exists, get_default_value, set_default_value, get_settings_section, save_settings. */
 	void RegisterObjects(pybind11::module_& Module);
 
+	/** Adds menu, menu_text, menu_names, click_menu_entry, menu_refresh_count, the Layers panel (layers_context_menu, layers_context_menu_text,
+	 * click_layers_context_menu_entry, set_level_layers, level_layers, open/close_layers_panel, open/close_plugins_browser) and
+	 * the platform dialogs (answer_folder_dialog, pending_folder_answers, platform_dialogs). */
+	void RegisterMenus(pybind11::module_& Module);
+
+	/** Adds slate_initialized, windows, widget_tree, find_widgets, widget, click, list_rows, click_row, close_window, texture_reloads, style_set. */
+	void RegisterSlate(pybind11::module_& Module);
+
+	/** Adds answer_message, set_message_handler, set_default_message_answer, pending_message_answers, message_boxes,
+	 * answer_save_dialog, set_default_save_dialog_answer, save_dialogs. */
+	void RegisterDialogs(pybind11::module_& Module);
+
+	/** Adds console_commands, quit_editor_requests. */
+	void RegisterSession(pybind11::module_& Module);
+
+	/** Adds open_tabs, close_tab. */
+	void RegisterTabs(pybind11::module_& Module);
+
 	/** Adds a step to reset(); steps run in the order they were added. */
 	void AddResetStep(std::function<void()> Step);
 

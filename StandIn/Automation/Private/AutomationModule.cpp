@@ -35,5 +35,10 @@ PYBIND11_MODULE(ue_automation, Module)
 	UeAutomation::RegisterLog(Module);
 	UeAutomation::RegisterEngine(Module);
 	UeAutomation::RegisterPython(Module);
+	UeAutomation::RegisterDialogs(Module);
+	UeAutomation::RegisterSession(Module);
+	UeAutomation::RegisterTabs(Module);
 	UeAutomation::RegisterObjects(Module);
+	UeAutomation::RegisterMenus(Module);
+	UeAutomation::RegisterSlate(Module);
 }

@@ -2,6 +2,7 @@
 
 #include "LaunchEngineModules.h"
 #include "LaunchLogDevices.h"
+#include "LaunchSlateApplication.h"
 
 #include "CoreGlobals.h"
 #include "Containers/Ticker.h"
@@ -170,6 +171,8 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 		}
 	}
 
+	LaunchSlateApplication::Initialize();
+
 	FModuleManager& ModuleManager = FModuleManager::Get();
 	for (const FName& ModuleName : LaunchEngineModules::GetStartupModuleNames())
 	{
@@ -247,6 +250,7 @@ void FEngineLoop::Tick(double InDeltaSeconds)
 	FApp::SetDeltaTime(InDeltaSeconds);
 	FApp::SetCurrentTime(FApp::GetCurrentTime() + InDeltaSeconds);
 	FTSTicker::GetCoreTicker().Tick(float(InDeltaSeconds));
+	LaunchSlateApplication::Tick();
 	++GFrameCounter;
 }
 
@@ -262,6 +266,7 @@ void FEngineLoop::Exit()
 		FCoreDelegates::OnEnginePreExit.Broadcast();
 		FCoreDelegates::OnPreExit.Broadcast();
 		FModuleManager::Get().UnloadModulesAtShutdown();
+		LaunchSlateApplication::Shutdown();
 		FCoreDelegates::OnExit.Broadcast();
 		UE_LOG(LogExit, Log, TEXT("Exiting."));
 	}

@@ -31,6 +31,9 @@ namespace
 		const UClass* Class = nullptr;
 		const UFunction* Func = nullptr;
 		bool bStatic = false;
+		/** For a script method: the struct it is called on, passed as the function's first parameter. */
+		const UScriptStruct* SelfStruct = nullptr;
+		const FProperty* SelfParam = nullptr;
 		/** "Type.function", the prefix of every error message. */
 		std::string QualifiedName;
 		std::vector<FGeneratedParam> Inputs;
@@ -296,7 +299,22 @@ namespace
 		const char* FuncName = Info.QualifiedName.c_str();
 		Py_ssize_t FirstArg = 0;
 		UObject* Target = nullptr;
-		if (Info.bStatic)
+		FPyWrapperStruct* SelfValue = nullptr;
+		if (Info.SelfStruct)
+		{
+			PyObject* SelfArg = PyTuple_GET_SIZE(InArgs) > 0 ? PyTuple_GET_ITEM(InArgs, 0) : nullptr;
+			if (!SelfArg || !PyObject_TypeCheck(SelfArg, PyWrapperStruct::GetBaseType())
+				|| !reinterpret_cast<FPyWrapperStruct*>(SelfArg)->Struct->IsChildOf(Info.SelfStruct))
+			{
+				PyErr_Format(PyExc_TypeError, "%s: must be called on a '%s' instance, got %s", FuncName,
+					PyGenUtil::ToUtf8(PyGenUtil::GetTypePythonName(Info.SelfStruct)).c_str(), SelfArg ? PyGenUtil::GetPyTypeName(SelfArg) : "nothing");
+				return nullptr;
+			}
+			SelfValue = reinterpret_cast<FPyWrapperStruct*>(SelfArg);
+			Target = const_cast<UClass*>(Info.Class)->GetDefaultObject();
+			FirstArg = 1;
+		}
+		else if (Info.bStatic)
 		{
 			Target = const_cast<UClass*>(Info.Class)->GetDefaultObject();
 		}
@@ -360,6 +378,10 @@ namespace
 		}
 
 		FParamsBuffer Params(Info.Func);
+		if (SelfValue)
+		{
+			Info.SelfStruct->CopyScriptStruct(Info.SelfParam->ContainerPtrToValuePtr<void>(Params.Get()), SelfValue->Data);
+		}
 		for (size_t Index = 0; Index < Info.Inputs.size(); ++Index)
 		{
 			const FGeneratedParam& Param = Info.Inputs[Index];
@@ -380,6 +402,11 @@ namespace
 		if (PyErr_Occurred())
 		{
 			return nullptr;
+		}
+		if (SelfValue && PyGenUtil::IsOutputParameter(Info.SelfParam))
+		{
+			// A struct taken by reference is changed in place, as a method changes its object.
+			Info.SelfStruct->CopyScriptStruct(SelfValue->Data, Info.SelfParam->ContainerPtrToValuePtr<void>(Params.Get()));
 		}
 
 		if (Info.Outputs.empty())
@@ -406,7 +433,7 @@ namespace
 
 	PyObject* DescrGet(FPyGenFunction* Self, PyObject* InOwner, PyObject*)
 	{
-		if (Self->Info->bStatic || !InOwner || InOwner == Py_None)
+		if ((Self->Info->bStatic && !Self->Info->SelfStruct) || !InOwner || InOwner == Py_None)
 		{
 			return Py_NewRef(reinterpret_cast<PyObject*>(Self));
 		}
@@ -460,13 +487,15 @@ bool InitType()
 	return PyType_Ready(&FunctionType) == 0;
 }
 
-PyObject* Create(const UClass* InClass, const UFunction* InFunc, const FString& InOwnerTypeName)
+namespace
+{
+PyObject* CreateDescriptor(const UClass* InClass, const UFunction* InFunc, const UScriptStruct* InSelfStruct, const FString& PyName, const FString& InOwnerTypeName)
 {
 	auto Info = std::make_unique<FGeneratedFunction>();
 	Info->Class = InClass;
 	Info->Func = InFunc;
 	Info->bStatic = InFunc->HasAnyFunctionFlags(FUNC_Static);
-	const FString PyName = PyGenUtil::GetFunctionPythonName(InFunc);
+	Info->SelfStruct = InSelfStruct;
 	Info->QualifiedName = PyGenUtil::ToUtf8(InOwnerTypeName) + "." + PyGenUtil::ToUtf8(PyName);
 	Info->Name = FPyObjectPtr::StealReference(PyGenUtil::ToPyString(PyName));
 
@@ -479,6 +508,11 @@ PyObject* Create(const UClass* InClass, const UFunction* InFunc, const FString& 
 		const FProperty* Param = *It;
 		if (Param->HasAnyPropertyFlags(CPF_ReturnParm))
 		{
+			continue;
+		}
+		if (InSelfStruct && !Info->SelfParam)
+		{
+			Info->SelfParam = Param;
 			continue;
 		}
 		if (PyGenUtil::IsInputParameter(Param))
@@ -514,5 +548,39 @@ PyObject* Create(const UClass* InClass, const UFunction* InFunc, const FString& 
 	}
 	Self->Info = Info.release();
 	return reinterpret_cast<PyObject*>(Self);
+}
+}
+
+PyObject* Create(const UClass* InClass, const UFunction* InFunc, const FString& InOwnerTypeName)
+{
+	return CreateDescriptor(InClass, InFunc, nullptr, PyGenUtil::GetFunctionPythonName(InFunc), InOwnerTypeName);
+}
+
+const UScriptStruct* GetScriptMethodStruct(const UFunction* InFunc)
+{
+	if (!InFunc->HasAnyFunctionFlags(FUNC_Static) || !InFunc->HasMetaData(TEXT("ScriptMethod")) || !PyGenUtil::ShouldExportFunction(InFunc))
+	{
+		return nullptr;
+	}
+	TFieldIterator<FProperty> It(InFunc);
+	const FStructProperty* First = It && It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_ReturnParm) ? CastField<const FStructProperty>(*It) : nullptr;
+	return First ? First->Struct : nullptr;
+}
+
+FString GetScriptMethodPythonName(const UFunction* InFunc)
+{
+	const FString& MethodName = InFunc->GetMetaData(TEXT("ScriptMethod"));
+	return MethodName.IsEmpty() ? PyGenUtil::GetFunctionPythonName(InFunc) : PyGenUtil::PythonizeName(MethodName, PyGenUtil::EPythonizeNameCase::Lower);
+}
+
+PyObject* CreateScriptMethod(const UClass* InClass, const UFunction* InFunc, const FString& InOwnerTypeName)
+{
+	const UScriptStruct* SelfStruct = GetScriptMethodStruct(InFunc);
+	if (!SelfStruct)
+	{
+		PyErr_Format(PyExc_TypeError, "%s: not a script method", PyGenUtil::ToUtf8(InFunc->GetName()).c_str());
+		return nullptr;
+	}
+	return CreateDescriptor(InClass, InFunc, SelfStruct, GetScriptMethodPythonName(InFunc), InOwnerTypeName);
 }
 }

@@ -5,6 +5,7 @@
 
 class UClass;
 class UFunction;
+class UScriptStruct;
 
 namespace PyGenFunction
 {
@@ -17,4 +18,19 @@ namespace PyGenFunction
 	 * Parameter defaults come from the "CPP_Default_<Param>" metadata.
 	 */
 	PyObject* Create(const UClass* InClass, const UFunction* InFunc, const FString& InOwnerTypeName);
+
+	/**
+	 * The struct a static function is a method of, when its "ScriptMethod" metadata makes it one:
+	 * the struct of its first parameter; null otherwise.
+	 */
+	const UScriptStruct* GetScriptMethodStruct(const UFunction* InFunc);
+
+	/** The method's Python name: the "ScriptMethod" value in snake_case, or the function's own name. */
+	FString GetScriptMethodPythonName(const UFunction* InFunc);
+
+	/**
+	 * New descriptor of a script method (new reference): called on a struct value, which becomes the
+	 * function's first parameter; a parameter taken by reference writes the changed value back.
+	 */
+	PyObject* CreateScriptMethod(const UClass* InClass, const UFunction* InFunc, const FString& InOwnerTypeName);
 }

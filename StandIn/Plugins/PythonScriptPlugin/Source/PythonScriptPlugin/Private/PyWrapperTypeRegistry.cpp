@@ -229,6 +229,35 @@ bool FPyWrapperTypeRegistry::AddFunctions(const UClass* InClass, PyObject* InDic
 	return true;
 }
 
+bool FPyWrapperTypeRegistry::AddScriptMethods(const UClass* InClass)
+{
+	for (TFieldIterator<UFunction> It(InClass, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+	{
+		const UScriptStruct* Struct = PyGenFunction::GetScriptMethodStruct(*It);
+		PyTypeObject* StructType = Struct ? GetWrappedStructType(Struct) : nullptr;
+		if (!StructType)
+		{
+			continue;
+		}
+		FPyObjectPtr Name = FPyObjectPtr::StealReference(PyGenUtil::ToPyString(PyGenFunction::GetScriptMethodPythonName(*It)));
+		if (!Name)
+		{
+			return false;
+		}
+		// The struct's own members win over a method of the same name.
+		if (PyDict_Contains(StructType->tp_dict, Name.Get()))
+		{
+			continue;
+		}
+		FPyObjectPtr Descriptor = FPyObjectPtr::StealReference(PyGenFunction::CreateScriptMethod(InClass, *It, PyGenUtil::GetTypePythonName(Struct)));
+		if (!Descriptor || PyObject_SetAttr(reinterpret_cast<PyObject*>(StructType), Name.Get(), Descriptor.Get()) != 0)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
 PyTypeObject* FPyWrapperTypeRegistry::GenerateClass(const UClass* InClass)
 {
 	const UClass* SuperClass = InClass->GetSuperClass();
@@ -250,6 +279,10 @@ PyTypeObject* FPyWrapperTypeRegistry::GenerateClass(const UClass* InClass)
 	}
 	ClassTypes[InClass] = FPyObjectPtr::StealReference(reinterpret_cast<PyObject*>(Type));
 	TypeToClass[Type] = InClass;
+	if (!AddScriptMethods(InClass))
+	{
+		return nullptr;
+	}
 	return Type;
 }
 

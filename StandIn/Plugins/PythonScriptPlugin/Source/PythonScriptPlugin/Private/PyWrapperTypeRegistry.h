@@ -68,6 +68,8 @@ private:
 	PyObject* MakeTypeDict(const FString& InDoc);
 	bool AddProperties(const UStruct* InStruct, PyObject* InDict, const FString& InPythonName);
 	bool AddFunctions(const UClass* InClass, PyObject* InDict, const FString& InPythonName);
+	/** Makes the class's static functions marked "ScriptMethod" methods of the struct of their first parameter. */
+	bool AddScriptMethods(const UClass* InClass);
 
 	FPyObjectPtr UnrealModule;
 	FPyObjectPtr HelperTypes[static_cast<int32>(EPyHelperType::Num)];

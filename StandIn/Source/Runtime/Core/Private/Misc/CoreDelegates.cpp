@@ -5,3 +5,4 @@ FSimpleMulticastDelegate FCoreDelegates::OnFEngineLoopInitComplete;
 FSimpleMulticastDelegate FCoreDelegates::OnEnginePreExit;
 FSimpleMulticastDelegate FCoreDelegates::OnPreExit;
 FSimpleMulticastDelegate FCoreDelegates::OnExit;
+FCoreDelegates::FOnModalMessageBox FCoreDelegates::ModalMessageDialog;

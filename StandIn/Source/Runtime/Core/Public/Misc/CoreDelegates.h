@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "GenericPlatform/GenericPlatformMisc.h"
 
 class CORE_API FCoreDelegates
 {
@@ -20,4 +21,8 @@ public:
 
 	/** When the application exits. */
 	static FSimpleMulticastDelegate OnExit;
+
+	/** Shows a modal message box (category, buttons, message, title) and returns the button chosen; bound by whatever can show one. */
+	DECLARE_DELEGATE_RetVal_FourParams(EAppReturnType::Type, FOnModalMessageBox, EAppMsgCategory, EAppMsgType::Type, const FText&, const FText&);
+	static FOnModalMessageBox ModalMessageDialog;
 };

@@ -1,0 +1,487 @@
+// Slate as the user sees it: windows and widget trees read as text, widgets found by type or text,
+// buttons, hyperlinks and list rows clicked, windows closed with their title-bar button.
+#include "AutomationAreas.h"
+
+#include "Framework/Application/SlateApplication.h"
+#include "Layout/Children.h"
+#include "Rendering/SlateRenderer.h"
+#include "Styling/SlateStyle.h"
+#include "Styling/SlateStyleRegistry.h"
+#include "Widgets/Input/SCheckBox.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/SWindow.h"
+#include "Widgets/Text/STextBlock.h"
+#include "Widgets/Views/ITableRow.h"
+#include "Widgets/Views/STableViewBase.h"
+
+#include <pybind11/stl.h>
+
+#include <optional>
+#include <unordered_map>
+
+namespace py = pybind11;
+
+namespace UeAutomation
+{
+	namespace
+	{
+		/** Numbers handed to Python for widgets; a number stays with its widget while it lives. */
+		class FWidgetHandles
+		{
+		public:
+			int64_t IdOf(const TSharedRef<SWidget>& Widget)
+			{
+				const auto Found = Ids.find(&Widget.Get());
+				if (Found != Ids.end())
+				{
+					const auto Entry = Widgets.find(Found->second);
+					if (Entry != Widgets.end() && Entry->second.Pin().Get() == &Widget.Get())
+					{
+						return Found->second;
+					}
+				}
+				const int64_t NewId = NextId++;
+				Ids[&Widget.Get()] = NewId;
+				Widgets[NewId] = Widget;
+				return NewId;
+			}
+
+			TSharedPtr<SWidget> Find(int64_t Id) const
+			{
+				const auto Found = Widgets.find(Id);
+				return Found != Widgets.end() ? Found->second.Pin() : nullptr;
+			}
+
+			void Forget()
+			{
+				Ids.clear();
+				Widgets.clear();
+			}
+
+		private:
+			std::unordered_map<const SWidget*, int64_t> Ids;
+			std::unordered_map<int64_t, TWeakPtr<SWidget>> Widgets;
+			int64_t NextId = 1;
+		};
+
+		FWidgetHandles& Handles()
+		{
+			static FWidgetHandles Instance;
+			return Instance;
+		}
+
+		void RequireSlate(const char* Function)
+		{
+			RequireBooted(Function);
+			if (!FSlateApplication::IsInitialized())
+			{
+				throw std::runtime_error(std::string(Function) + ": the Slate application does not exist");
+			}
+		}
+
+		TSharedRef<SWidget> WidgetFromId(const char* Function, const char* Parameter, int64_t Id)
+		{
+			const TSharedPtr<SWidget> Widget = Handles().Find(Id);
+			if (!Widget.IsValid())
+			{
+				throw py::value_error(std::string(Function) + ": " + Parameter + " is not a live widget (" + std::to_string(Id) + ")");
+			}
+			return Widget.ToSharedRef();
+		}
+
+		/** The text a widget shows itself: a text block's or text box's text, or a window's title. */
+		std::optional<FString> OwnText(SWidget& Widget)
+		{
+			if (const STextBlock* Text = dynamic_cast<const STextBlock*>(&Widget))
+			{
+				return Text->GetText().ToString();
+			}
+			if (const SEditableTextBox* TextBox = dynamic_cast<const SEditableTextBox*>(&Widget))
+			{
+				return TextBox->GetText().ToString();
+			}
+			if (const SWindow* Window = dynamic_cast<const SWindow*>(&Widget))
+			{
+				return Window->GetTitle().ToString();
+			}
+			return std::nullopt;
+		}
+
+		const char* WindowTypeName(EWindowType InType)
+		{
+			switch (InType)
+			{
+			case EWindowType::Menu: return "MENU";
+			case EWindowType::ToolTip: return "TOOL_TIP";
+			case EWindowType::Notification: return "NOTIFICATION";
+			case EWindowType::CursorDecorator: return "CURSOR_DECORATOR";
+			case EWindowType::GameWindow: return "GAME_WINDOW";
+			default: return "NORMAL";
+			}
+		}
+
+		TArray<TSharedRef<SWidget>> ChildrenOf(const TSharedRef<SWidget>& Widget)
+		{
+			TArray<TSharedRef<SWidget>> Result;
+			FChildren* Children = Widget->GetChildren();
+			for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
+			{
+				Result.Add(Children->GetChildAt(Index));
+			}
+			return Result;
+		}
+
+		TArray<TSharedRef<SWidget>> Roots(const std::optional<int64_t>& Root, const char* Function)
+		{
+			TArray<TSharedRef<SWidget>> Result;
+			if (Root.has_value())
+			{
+				Result.Add(WidgetFromId(Function, "root", *Root));
+				return Result;
+			}
+			RequireSlate(Function);
+			for (const TSharedRef<SWindow>& Window : FSlateApplication::Get().GetTopLevelWindows())
+			{
+				Result.Add(Window);
+			}
+			return Result;
+		}
+
+		FString DescribeLine(const TSharedRef<SWidget>& Widget, bool bWithIds)
+		{
+			FString Line = Widget->GetTypeAsString();
+			if (const std::optional<FString> Text = OwnText(Widget.Get()))
+			{
+				Line += FString::Printf(TEXT(" \"%s\""), **Text);
+			}
+			if (Widget->GetVisibility() == EVisibility::Collapsed)
+			{
+				Line += TEXT(" [collapsed]");
+			}
+			else if (Widget->GetVisibility() == EVisibility::Hidden)
+			{
+				Line += TEXT(" [hidden]");
+			}
+			if (!Widget->IsEnabled())
+			{
+				Line += TEXT(" [disabled]");
+			}
+			if (const SCheckBox* CheckBox = dynamic_cast<const SCheckBox*>(&Widget.Get()))
+			{
+				const ECheckBoxState State = CheckBox->GetCheckedState();
+				Line += State == ECheckBoxState::Checked ? TEXT(" [checked]") : State == ECheckBoxState::Undetermined ? TEXT(" [undetermined]") : TEXT(" [unchecked]");
+			}
+			if (const ITableRow* Row = dynamic_cast<const ITableRow*>(&Widget.Get()); Row && Row->IsItemSelected())
+			{
+				Line += TEXT(" [selected]");
+			}
+			if (Widget->HasToolTip())
+			{
+				Line += FString::Printf(TEXT(" (tip \"%s\")"), *Widget->GetToolTipText().ToString());
+			}
+			if (bWithIds)
+			{
+				Line += FString::Printf(TEXT(" #%lld"), static_cast<long long>(Handles().IdOf(Widget)));
+			}
+			return Line;
+		}
+
+		void DumpTree(const TSharedRef<SWidget>& Widget, int32 Depth, int32 MaxDepth, bool bWithIds, FString& Out)
+		{
+			Out += FString::ChrN(Depth * 2, TEXT(' ')) + DescribeLine(Widget, bWithIds) + TEXT("\n");
+			if (Depth >= MaxDepth)
+			{
+				return;
+			}
+			for (const TSharedRef<SWidget>& Child : ChildrenOf(Widget))
+			{
+				DumpTree(Child, Depth + 1, MaxDepth, bWithIds, Out);
+			}
+		}
+
+		py::object WidgetTree(std::optional<int64_t> Root, int MaxDepth, bool bWithIds)
+		{
+			if (MaxDepth < 0)
+			{
+				throw py::value_error("widget_tree: max_depth must not be negative");
+			}
+			FString Out;
+			for (const TSharedRef<SWidget>& Widget : Roots(Root, "widget_tree"))
+			{
+				DumpTree(Widget, 0, MaxDepth, bWithIds, Out);
+			}
+			return ToPy(Out);
+		}
+
+		void CollectMatches(const TSharedRef<SWidget>& Widget, const std::optional<FString>& Type, const std::optional<FString>& Text, bool bContains, py::list& Out)
+		{
+			bool bMatches = !Type.has_value() || Widget->GetTypeAsString().Equals(*Type, ESearchCase::IgnoreCase);
+			if (bMatches && Text.has_value())
+			{
+				const std::optional<FString> Own = OwnText(Widget.Get());
+				bMatches = Own.has_value() && (bContains ? Own->Contains(*Text, ESearchCase::CaseSensitive) : Own->Equals(*Text, ESearchCase::CaseSensitive));
+			}
+			if (bMatches)
+			{
+				Out.append(Handles().IdOf(Widget));
+			}
+			for (const TSharedRef<SWidget>& Child : ChildrenOf(Widget))
+			{
+				CollectMatches(Child, Type, Text, bContains, Out);
+			}
+		}
+
+		py::list FindWidgets(std::optional<std::u16string> Type, std::optional<std::u16string> Text, std::optional<int64_t> Root, bool bContains)
+		{
+			const std::optional<FString> TypeFilter = Type ? std::optional<FString>(ToUE(*Type)) : std::nullopt;
+			const std::optional<FString> TextFilter = Text ? std::optional<FString>(ToUE(*Text)) : std::nullopt;
+			py::list Out;
+			for (const TSharedRef<SWidget>& Widget : Roots(Root, "find_widgets"))
+			{
+				CollectMatches(Widget, TypeFilter, TextFilter, bContains, Out);
+			}
+			return Out;
+		}
+
+		py::dict WidgetInfo(int64_t Id)
+		{
+			const TSharedRef<SWidget> Widget = WidgetFromId("widget", "widget", Id);
+			py::dict Info;
+			Info["id"] = Id;
+			Info["type"] = ToPy(Widget->GetTypeAsString());
+			const std::optional<FString> Text = OwnText(Widget.Get());
+			Info["text"] = Text ? ToPy(*Text) : py::none();
+			Info["tool_tip"] = Widget->HasToolTip() ? ToPy(Widget->GetToolTipText().ToString()) : py::none();
+			Info["visibility"] = ToPy(Widget->GetVisibility().ToString());
+			Info["enabled"] = Widget->IsEnabled();
+			Info["interactable"] = Widget->IsInteractable();
+			Info["location"] = ToPy(Widget->GetReadableLocation());
+			const TSharedPtr<SWidget> Parent = Widget->GetParentWidget();
+			Info["parent"] = Parent.IsValid() ? py::cast(Handles().IdOf(Parent.ToSharedRef())) : py::none();
+			py::list Children;
+			for (const TSharedRef<SWidget>& Child : ChildrenOf(Widget))
+			{
+				Children.append(Handles().IdOf(Child));
+			}
+			Info["children"] = Children;
+			if (const ITableRow* Row = dynamic_cast<const ITableRow*>(&Widget.Get()))
+			{
+				Info["selected"] = Row->IsItemSelected();
+			}
+			if (FSlateApplication::IsInitialized())
+			{
+				const TSharedPtr<SWindow> Window = FSlateApplication::Get().FindWidgetWindow(Widget);
+				Info["window"] = Window.IsValid() ? py::cast(Handles().IdOf(Window.ToSharedRef())) : py::none();
+			}
+			return Info;
+		}
+
+		py::dict WindowInfo(const TSharedRef<SWindow>& Window)
+		{
+			FSlateApplication& App = FSlateApplication::Get();
+			py::dict Info;
+			Info["id"] = Handles().IdOf(Window);
+			Info["title"] = ToPy(Window->GetTitle().ToString());
+			Info["type"] = WindowTypeName(Window->GetType());
+			Info["modal"] = Window->IsModalWindow();
+			Info["active"] = App.GetActiveTopLevelWindow() == Window;
+			Info["visible"] = Window->IsVisible();
+			py::list Children;
+			for (const TSharedRef<SWindow>& Child : Window->GetChildWindows())
+			{
+				Children.append(WindowInfo(Child));
+			}
+			Info["child_windows"] = Children;
+			return Info;
+		}
+
+		py::list Windows(bool bInteractiveOnly)
+		{
+			RequireSlate("windows");
+			FSlateApplication& App = FSlateApplication::Get();
+			py::list Out;
+			for (const TSharedRef<SWindow>& Window : bInteractiveOnly ? App.GetInteractiveTopLevelWindows() : App.GetTopLevelWindows())
+			{
+				Out.append(WindowInfo(Window));
+			}
+			return Out;
+		}
+
+		FKey ButtonFromName(const char* Function, const std::string& Button)
+		{
+			if (Button == "left")
+			{
+				return EKeys::LeftMouseButton;
+			}
+			if (Button == "right")
+			{
+				return EKeys::RightMouseButton;
+			}
+			if (Button == "middle")
+			{
+				return EKeys::MiddleMouseButton;
+			}
+			throw py::value_error(std::string(Function) + ": button must be 'left', 'right' or 'middle', not '" + Button + "'");
+		}
+
+		/** Presses and releases a mouse button over the widget, as a click does; true when the widget handled it. */
+		bool ClickWidget(const TSharedRef<SWidget>& Widget, const FKey& Button, bool bControl, bool bShift)
+		{
+			const FModifierKeysState Modifiers(bShift, false, bControl, false, false, false, false, false, false);
+			TSet<FKey> Pressed;
+			Pressed.Add(Button);
+			const FPointerEvent Down(0, FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), Pressed, Button, 0.0f, Modifiers);
+			const FPointerEvent Up(0, FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), TSet<FKey>(), Button, 0.0f, Modifiers);
+			const bool bDownHandled = Widget->OnMouseButtonDown(FGeometry(), Down).IsEventHandled();
+			bool bUpHandled = Widget->OnMouseButtonUp(FGeometry(), Up).IsEventHandled();
+			// An unhandled right click goes up the tree, as the engine routes it (to the list view for its context menu).
+			if (!bUpHandled && Button == EKeys::RightMouseButton)
+			{
+				for (TSharedPtr<SWidget> Parent = Widget->GetParentWidget(); Parent.IsValid() && !bUpHandled; Parent = Parent->GetParentWidget())
+				{
+					bUpHandled = Parent->OnMouseButtonUp(FGeometry(), Up).IsEventHandled();
+				}
+			}
+			return bDownHandled || bUpHandled;
+		}
+
+		bool Click(int64_t Id, const std::string& Button, bool bControl, bool bShift)
+		{
+			const FKey Key = ButtonFromName("click", Button);
+			const TSharedRef<SWidget> Widget = WidgetFromId("click", "widget", Id);
+			return ClickWidget(Widget, Key, bControl, bShift);
+		}
+
+		TArray<TSharedRef<SWidget>> RowsOf(const char* Function, int64_t ListId)
+		{
+			const TSharedRef<SWidget> Widget = WidgetFromId(Function, "list", ListId);
+			const STableViewBase* View = dynamic_cast<const STableViewBase*>(&Widget.Get());
+			if (!View || !View->GetItemsPanel().IsValid())
+			{
+				throw py::type_error(std::string(Function) + ": list must be a list or tree view, not " + TCHAR_TO_UTF8(*Widget->GetTypeAsString()));
+			}
+			return ChildrenOf(View->GetItemsPanel().ToSharedRef());
+		}
+
+		py::list ListRows(int64_t ListId)
+		{
+			py::list Out;
+			for (const TSharedRef<SWidget>& Row : RowsOf("list_rows", ListId))
+			{
+				py::dict Info;
+				Info["id"] = Handles().IdOf(Row);
+				ITableRow* TableRow = dynamic_cast<ITableRow*>(&Row.Get());
+				Info["index"] = TableRow ? TableRow->GetIndexInList() : -1;
+				Info["selected"] = TableRow && TableRow->IsItemSelected();
+				FString Text;
+				TArray<TSharedRef<SWidget>> Pending = { Row };
+				while (Pending.Num() > 0 && Text.IsEmpty())
+				{
+					const TSharedRef<SWidget> Current = Pending[0];
+					Pending.RemoveAt(0);
+					if (const std::optional<FString> Own = OwnText(Current.Get()))
+					{
+						Text = *Own;
+					}
+					Pending.Append(ChildrenOf(Current));
+				}
+				Info["text"] = ToPy(Text);
+				Out.append(Info);
+			}
+			return Out;
+		}
+
+		bool ClickRow(int64_t ListId, int Index, const std::string& Button, bool bControl, bool bShift)
+		{
+			const FKey Key = ButtonFromName("click_row", Button);
+			const TArray<TSharedRef<SWidget>> Rows = RowsOf("click_row", ListId);
+			if (Index < 0 || Index >= Rows.Num())
+			{
+				throw py::value_error("click_row: index " + std::to_string(Index) + " is out of range (the list shows " + std::to_string(Rows.Num()) + " rows)");
+			}
+			return ClickWidget(Rows[Index], Key, bControl, bShift);
+		}
+
+		bool CloseWindow(int64_t Id)
+		{
+			RequireSlate("close_window");
+			const TSharedRef<SWidget> Widget = WidgetFromId("close_window", "window", Id);
+			SWindow* Window = dynamic_cast<SWindow*>(&Widget.Get());
+			if (!Window)
+			{
+				throw py::type_error(std::string("close_window: window must be a window, not ") + TCHAR_TO_UTF8(*Widget->GetTypeAsString()));
+			}
+			if (!Window->HasCloseBox())
+			{
+				return false;
+			}
+			Window->RequestDestroyWindow();
+			FSlateApplication::Get().Tick();
+			return Window->IsDestroyed();
+		}
+
+		py::object StyleSet(const std::u16string& Name)
+		{
+			const ISlateStyle* Style = FSlateStyleRegistry::FindSlateStyle(FName(*ToUE(Name)));
+			if (!Style)
+			{
+				return py::none();
+			}
+			py::dict Info;
+			Info["name"] = ToPy(Style->GetStyleSetName().ToString());
+			py::list Brushes;
+			if (const FSlateStyleSet* Set = dynamic_cast<const FSlateStyleSet*>(Style))
+			{
+				Info["content_root"] = ToPy(Set->GetContentRootDir());
+				for (const FName& BrushName : Set->GetBrushNames())
+				{
+					const FSlateBrush* Brush = Set->GetBrush(BrushName);
+					py::dict Entry;
+					Entry["name"] = ToPy(BrushName.ToString());
+					Entry["resource"] = ToPy(Brush->GetResourceName().ToString());
+					Entry["width"] = Brush->GetImageSize().X;
+					Entry["height"] = Brush->GetImageSize().Y;
+					Entry["vector"] = Brush->GetImageType() == ESlateBrushImageType::Vector;
+					Brushes.append(Entry);
+				}
+			}
+			Info["brushes"] = Brushes;
+			return Info;
+		}
+	}
+
+	void RegisterSlate(py::module_& Module)
+	{
+		Module.def("slate_initialized", []() { return FSlateApplication::IsInitialized(); },
+			"slate_initialized() -> bool\nWhether the Slate application exists.");
+		Module.def("windows", &Windows, py::arg("interactive") = false,
+			"windows(interactive: bool = False) -> list[dict]\nThe top-level windows (id, title, type, modal, active, visible, child_windows);\n"
+			"with interactive=True only those the user can reach now (the top-most modal window while one is open).");
+		Module.def("widget_tree", &WidgetTree, py::arg("root") = py::none(), py::arg("max_depth") = 64, py::arg("with_ids") = false,
+			"widget_tree(root: int | None = None, max_depth: int = 64, with_ids: bool = False) -> str\n"
+			"The widget tree as text, one widget a line indented by depth: type, \"own text\", [collapsed]/[hidden]/[disabled]/[selected]/[checked], (tip \"...\").\n"
+			"Without root, every top-level window.");
+		Module.def("find_widgets", &FindWidgets, py::arg("type") = py::none(), py::arg("text") = py::none(), py::arg("root") = py::none(), py::arg("contains") = false,
+			"find_widgets(type: str | None = None, text: str | None = None, root: int | None = None, contains: bool = False) -> list[int]\n"
+			"Widgets in tree order whose type (as given to SNew, ignoring case) and own text (a text block's text or a window's title;\n"
+			"exact, or a substring with contains=True) match.");
+		Module.def("widget", &WidgetInfo, py::arg("widget"),
+			"widget(widget: int) -> dict\nA widget's type, text, tool_tip, visibility, enabled, interactable, location, parent, children, window (and selected for rows).");
+		Module.def("click", &Click, py::arg("widget"), py::arg("button") = "left", py::arg("control") = false, py::arg("shift") = false,
+			"click(widget: int, button: str = 'left', control: bool = False, shift: bool = False) -> bool\n"
+			"Presses and releases a mouse button over the widget (a button's or hyperlink's click, a row's selection, a right-click's context menu).\n"
+			"True when the widget handled it.");
+		Module.def("list_rows", &ListRows, py::arg("list"),
+			"list_rows(list: int) -> list[dict]\nThe rows of a list or tree view in order: id, index, selected, text (the first text inside).");
+		Module.def("click_row", &ClickRow, py::arg("list"), py::arg("index"), py::arg("button") = "left", py::arg("control") = false, py::arg("shift") = false,
+			"click_row(list: int, index: int, button: str = 'left', control: bool = False, shift: bool = False) -> bool\n"
+			"Clicks the row at that index (control adds or removes it in a multi-selection).");
+		Module.def("close_window", &CloseWindow, py::arg("window"),
+			"close_window(window: int) -> bool\nThe title bar's close button: the window closes on the next Slate tick, which runs at once.");
+		Module.def("texture_reloads", []() { RequireSlate("texture_reloads"); return FSlateApplication::Get().GetRenderer()->GetNumTextureReloads(); },
+			"texture_reloads() -> int\nHow often the renderer reloaded its texture resources.");
+		Module.def("style_set", &StyleSet, py::arg("name"),
+			"style_set(name: str) -> dict | None\nThe registered style set of that name: name, content_root and its brushes (name, resource, width, height, vector).");
+		AddResetStep([]() { Handles().Forget(); });
+	}
+}

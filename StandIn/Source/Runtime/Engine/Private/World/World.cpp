@@ -1,0 +1,3 @@
+#include "Engine/World.h"
+
+UWorldProxy GWorld;

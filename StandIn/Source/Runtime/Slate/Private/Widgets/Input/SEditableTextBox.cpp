@@ -1,0 +1,128 @@
+#include "Widgets/Input/SEditableTextBox.h"
+
+void SEditableTextBox::Construct(const FArguments& InArgs)
+{
+	Style = InArgs._Style ? InArgs._Style : &FEditableTextBoxStyle::GetDefault();
+	BoundText = InArgs._Text;
+	HintText = InArgs._HintText;
+	Font = InArgs._Font;
+	bIsReadOnly = InArgs._IsReadOnly;
+	bSelectAllTextWhenFocused = InArgs._SelectAllTextWhenFocused;
+	bRevertTextOnEscape = InArgs._RevertTextOnEscape;
+	MinDesiredWidth = InArgs._MinDesiredWidth;
+	OnTextChanged = InArgs._OnTextChanged;
+	OnTextCommitted = InArgs._OnTextCommitted;
+	SBorder::Construct(SBorder::FArguments()
+		.BorderImage(&Style->BackgroundImageNormal)
+		.Padding(Style->Padding)
+		.ForegroundColor(Style->ForegroundColor));
+}
+
+FText SEditableTextBox::GetText() const
+{
+	return bIsEditing ? FText::FromString(EditedText) : BoundText.Get();
+}
+
+void SEditableTextBox::SetText(const TAttribute<FText>& InNewText)
+{
+	BoundText = InNewText;
+	if (bIsEditing)
+	{
+		EditedText = BoundText.Get().ToString();
+	}
+	Invalidate(EInvalidateWidgetReason::Layout);
+}
+
+void SEditableTextBox::BeginEditing()
+{
+	if (!bIsEditing)
+	{
+		bIsEditing = true;
+		EditedText = BoundText.Get().ToString();
+		TextBeforeEditing = EditedText;
+	}
+}
+
+FReply SEditableTextBox::OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent)
+{
+	BeginEditing();
+	bAllSelected = bSelectAllTextWhenFocused.Get();
+	return FReply::Handled();
+}
+
+void SEditableTextBox::OnFocusLost(const FFocusEvent& InFocusEvent)
+{
+	if (bIsEditing)
+	{
+		Commit(ETextCommit::OnUserMovedFocus);
+	}
+}
+
+void SEditableTextBox::ChangeEditedText(const FString& InNewText)
+{
+	if (!InNewText.Equals(EditedText, ESearchCase::CaseSensitive))
+	{
+		EditedText = InNewText;
+		OnTextChanged.ExecuteIfBound(FText::FromString(EditedText));
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+}
+
+FReply SEditableTextBox::OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent)
+{
+	if (bIsReadOnly.Get() || !IsInteractable())
+	{
+		return FReply::Unhandled();
+	}
+	BeginEditing();
+	const TCHAR Character = InCharacterEvent.GetCharacter();
+	FString NewText = bAllSelected ? FString() : EditedText;
+	bAllSelected = false;
+	if (Character == TEXT('\b'))
+	{
+		NewText = NewText.LeftChop(1);
+	}
+	else if (Character >= 0x20)
+	{
+		NewText.AppendChar(Character);
+	}
+	else
+	{
+		return FReply::Unhandled();
+	}
+	ChangeEditedText(NewText);
+	return FReply::Handled();
+}
+
+FReply SEditableTextBox::OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent)
+{
+	if (InKeyEvent.GetKey() == EKeys::Enter)
+	{
+		BeginEditing();
+		Commit(ETextCommit::OnEnter);
+		return FReply::Handled();
+	}
+	if (InKeyEvent.GetKey() == EKeys::Escape && bIsEditing)
+	{
+		if (bRevertTextOnEscape.Get())
+		{
+			ChangeEditedText(TextBeforeEditing);
+		}
+		Commit(ETextCommit::OnCleared);
+		return FReply::Handled();
+	}
+	return FReply::Unhandled();
+}
+
+void SEditableTextBox::Commit(ETextCommit::Type CommitType)
+{
+	const FText Committed = FText::FromString(EditedText);
+	bIsEditing = false;
+	bAllSelected = false;
+	if (!BoundText.IsBound())
+	{
+		// An unbound box keeps what was typed.
+		BoundText = Committed;
+	}
+	OnTextCommitted.ExecuteIfBound(Committed, CommitType);
+}

@@ -1,0 +1,51 @@
+// SCheckBox: a box that is checked, unchecked or undetermined, with optional content beside it.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Framework/SlateDelegates.h"
+#include "Styling/SlateTypes.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Widgets/SCompoundWidget.h"
+
+class SLATE_API SCheckBox : public SCompoundWidget
+{
+public:
+	SLATE_BEGIN_ARGS(SCheckBox)
+		: _Content()
+		, _Style(&FCheckBoxStyle::GetDefault())
+		, _IsChecked(ECheckBoxState::Unchecked)
+		, _HAlign(HAlign_Fill)
+		, _Padding()
+		, _IsFocusable(true)
+		{
+		}
+		SLATE_DEFAULT_SLOT(FArguments, Content)
+		SLATE_STYLE_ARGUMENT(FCheckBoxStyle, Style)
+		SLATE_EVENT(FOnCheckStateChanged, OnCheckStateChanged)
+		SLATE_ATTRIBUTE(ECheckBoxState, IsChecked)
+		SLATE_ARGUMENT(EHorizontalAlignment, HAlign)
+		SLATE_ATTRIBUTE(FMargin, Padding)
+		SLATE_ARGUMENT(bool, IsFocusable)
+	SLATE_END_ARGS()
+
+	void Construct(const FArguments& InArgs);
+
+	bool IsChecked() const { return GetCheckedState() == ECheckBoxState::Checked; }
+	ECheckBoxState GetCheckedState() const { return IsCheckboxChecked.Get(); }
+	void SetIsChecked(TAttribute<ECheckBoxState> InIsChecked) { IsCheckboxChecked = MoveTemp(InIsChecked); Invalidate(EInvalidateWidgetReason::Paint); }
+
+	/** What a click does: a checked box asks to become unchecked, any other state to become checked. */
+	void ToggleCheckedState();
+
+	bool SupportsKeyboardFocus() const override { return bIsFocusable; }
+	FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
+
+private:
+	TAttribute<ECheckBoxState> IsCheckboxChecked;
+	FOnCheckStateChanged OnCheckStateChanged;
+	const FCheckBoxStyle* Style = nullptr;
+	bool bIsPressed = false;
+	bool bIsFocusable = true;
+};

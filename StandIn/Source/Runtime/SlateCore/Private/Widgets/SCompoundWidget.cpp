@@ -1,0 +1,6 @@
+#include "Widgets/SCompoundWidget.h"
+
+SCompoundWidget::SCompoundWidget()
+	: ChildSlot(this)
+{
+}

@@ -1,0 +1,26 @@
+import json
+from pathlib import Path
+
+import pytest
+
+import ue_automation
+
+
+@pytest.fixture(scope="session")
+def editor(tmp_path_factory):
+    root = tmp_path_factory.mktemp("SlateProject")
+    project_file = Path(root) / "SlateProject.uproject"
+    project_file.write_text(json.dumps({
+        "FileVersion": 3,
+        "EngineAssociation": "5.5",
+        "Plugins": [{"Name": "PythonScriptPlugin", "Enabled": True}],
+    }), encoding="utf-8")
+    assert ue_automation.boot(str(project_file)) == 0
+    yield project_file
+    ue_automation.shutdown()
+
+
+@pytest.fixture
+def ue(editor):
+    ue_automation.reset()
+    return ue_automation

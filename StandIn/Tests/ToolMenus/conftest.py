@@ -1,0 +1,42 @@
+"""A booted stand-in editor with the level editor's menus, and the automation module as the user."""
+import json
+
+import pytest
+
+import ue_automation
+
+
+@pytest.fixture(scope="session")
+def editor(tmp_path_factory):
+    project_dir = tmp_path_factory.mktemp("MenusProject")
+    project_file = project_dir / "MenusProject.uproject"
+    project_file.write_text(json.dumps({
+        "FileVersion": 3,
+        "EngineAssociation": "5.5",
+        "Plugins": [{"Name": "PythonScriptPlugin", "Enabled": True}],
+    }), encoding="utf-8")
+    assert ue_automation.boot(str(project_file)) == 0
+    yield project_file
+    ue_automation.shutdown()
+
+
+@pytest.fixture
+def ue(editor):
+    ue_automation.reset()
+    return ue_automation
+
+
+@pytest.fixture
+def unreal(ue):
+    import unreal as unreal_module
+    return unreal_module
+
+
+@pytest.fixture
+def menus(unreal):
+    """The registry, with the test menus of the last test removed."""
+    registry = unreal.ToolMenus.get()
+    for name in ue_automation.menu_names():
+        if name.startswith("Test."):
+            registry.remove_menu(name)
+    return registry
