@@ -345,7 +345,7 @@ namespace UeAutomation
 			};
 		}
 
-		// The Layers panel: found in any window of the editor, right-clicked like the user does.
+		// The Layers panel: found in the level editor's Layers tab or in any window, right-clicked like the user does.
 		TSharedPtr<SWidget> FindWidgetOfType(const TSharedRef<SWidget>& Root, const FName Type, int32 Depth = 0)
 		{
 			if (Root->GetType() == Type)
@@ -365,6 +365,15 @@ namespace UeAutomation
 
 		TSharedPtr<STableViewBase> FindLayersList()
 		{
+			if (FLevelEditorModule* LevelEditor = FModuleManager::GetModulePtr<FLevelEditorModule>("LevelEditor"))
+			{
+				const TSharedPtr<FTabManager> TabManager = LevelEditor->GetLevelEditorTabManager();
+				const TSharedPtr<SDockTab> Tab = TabManager.IsValid() ? TabManager->FindExistingLiveTab(FTabId(LevelEditorTabIds::LevelEditorLayerBrowser)) : nullptr;
+				if (TSharedPtr<SWidget> Found = Tab.IsValid() ? FindWidgetOfType(Tab.ToSharedRef(), TEXT("SLayersListView")) : nullptr)
+				{
+					return StaticCastSharedPtr<STableViewBase>(Found);
+				}
+			}
 			if (!FSlateApplication::IsInitialized())
 			{
 				return nullptr;

@@ -1,6 +1,8 @@
 #include "LevelEditor.h"
 
+#include "LayersModule.h"
 #include "Modules/ModuleManager.h"
+#include "Widgets/Docking/SDockTab.h"
 #include "ToolMenus.h"
 
 #define LOCTEXT_NAMESPACE "LevelEditor"
@@ -16,6 +18,9 @@ void FLevelEditorModule::StartupModule()
 {
 	FModuleManager::Get().LoadModuleChecked(TEXT("ToolMenus"));
 	LevelEditorTabManager = MakeShareable(new FTabManager());
+	LevelEditorTabManager->RegisterTabSpawner(LevelEditorTabIds::LevelEditorLayerBrowser, FOnSpawnTab::CreateRaw(this, &FLevelEditorModule::SpawnLayerBrowserTab))
+		.SetDisplayName(LOCTEXT("LayersTabTitle", "Layers"))
+		.SetTooltipText(LOCTEXT("LayersTabToolTip", "Open the Layers tab. Use this to manage which actors are on which layers."));
 	RegisterMenus();
 }
 
@@ -26,6 +31,17 @@ void FLevelEditorModule::ShutdownModule()
 		LevelEditorTabManager->CloseAllTabsAndSpawners();
 		LevelEditorTabManager.Reset();
 	}
+}
+
+TSharedRef<SDockTab> FLevelEditorModule::SpawnLayerBrowserTab(const FSpawnTabArgs& Args)
+{
+	FLayersModule& LayersModule = FModuleManager::LoadModuleChecked<FLayersModule>("Layers");
+	return SNew(SDockTab)
+		.TabRole(ETabRole::PanelTab)
+		.Label(LOCTEXT("LayersTabTitle", "Layers"))
+		[
+			LayersModule.CreateLayerBrowser()
+		];
 }
 
 void FLevelEditorModule::RegisterMenus()

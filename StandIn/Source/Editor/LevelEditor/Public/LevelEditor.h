@@ -27,6 +27,7 @@ public:
 
 private:
 	void RegisterMenus();
+	TSharedRef<SDockTab> SpawnLayerBrowserTab(const FSpawnTabArgs& Args);
 
 	TSharedPtr<FTabManager> LevelEditorTabManager;
 };

@@ -22,6 +22,7 @@ namespace LaunchEngineModules
 			TEXT("UnrealEd"),
 			TEXT("Layers"),
 			TEXT("LevelEditor"),
+			TEXT("PluginBrowser"),
 			TEXT("UMG"),
 			TEXT("WebBrowser"),
 		};

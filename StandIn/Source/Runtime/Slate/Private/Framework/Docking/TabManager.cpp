@@ -1,6 +1,9 @@
 #include "Framework/Docking/TabManager.h"
 
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/Docking/SDockingTabStack.h"
 #include "Widgets/Docking/SDockTab.h"
+#include "Widgets/SWindow.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogTabManager, Log, All);
 
@@ -25,6 +28,12 @@ bool FTabManager::HasTabSpawner(FName TabId) const
 	return TabSpawners.Contains(TabId);
 }
 
+TSharedPtr<FTabSpawnerEntry> FTabManager::FindTabSpawnerFor(FName TabId) const
+{
+	const TSharedRef<FTabSpawnerEntry>* Spawner = TabSpawners.Find(TabId);
+	return Spawner ? TSharedPtr<FTabSpawnerEntry>(*Spawner) : nullptr;
+}
+
 TSharedPtr<SDockTab> FTabManager::TryInvokeTab(const FTabId& TabId, bool bInvokeAsInactive)
 {
 	if (TSharedPtr<SDockTab> Existing = FindExistingLiveTab(TabId))
@@ -34,6 +43,7 @@ TSharedPtr<SDockTab> FTabManager::TryInvokeTab(const FTabId& TabId, bool bInvoke
 			// The front-most tab is the last one.
 			LiveTabs.Remove(Existing.ToSharedRef());
 			LiveTabs.Add(Existing.ToSharedRef());
+			Existing->ActivateInParent(ETabActivationCause::SetDirectly);
 		}
 		return Existing;
 	}
@@ -52,8 +62,48 @@ TSharedPtr<SDockTab> FTabManager::TryInvokeTab(const FTabId& TabId, bool bInvoke
 		NewTab->SetLabel((*Spawner)->GetDisplayName());
 	}
 	NewTab->OwnerManager = SharedThis(this);
+	NewTab->bClosed = false;
 	LiveTabs.Add(NewTab);
+	OpenTabInNewWindow(NewTab, !bInvokeAsInactive);
 	return NewTab;
+}
+
+void FTabManager::OpenTabInNewWindow(const TSharedRef<SDockTab>& NewTab, bool bActivate)
+{
+	TSharedPtr<SDockingTabStack> Stack;
+	TSharedPtr<SDockingArea> Area;
+	const TSharedRef<SWindow> Window = SNew(SWindow)
+		.Title(TAttribute<FText>::Create(TAttribute<FText>::FGetter::CreateSP(NewTab, &SDockTab::GetTabLabel)))
+		.ClientSize(FVector2D(800.0, 600.0))
+		[
+			SAssignNew(Area, SDockingArea)
+			[
+				SAssignNew(Stack, SDockingTabStack)
+			]
+		];
+	Area->SetParentWindow(Window);
+	Stack->AddTab(NewTab);
+
+	const TWeakPtr<FTabManager> WeakManager = SharedThis(this);
+	Window->GetOnWindowClosedEvent().AddLambda([WeakManager](const TSharedRef<SWindow>& ClosedWindow)
+	{
+		if (const TSharedPtr<FTabManager> Manager = WeakManager.Pin())
+		{
+			Manager->OnFloatingWindowClosed(ClosedWindow);
+		}
+	});
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().AddWindow(Window, true);
+		if (!bActivate)
+		{
+			// An inactive tab opens behind the window that was active.
+			if (const TSharedPtr<SWindow> Previous = FSlateApplication::Get().GetTopLevelWindows().Num() > 1 ? TSharedPtr<SWindow>(FSlateApplication::Get().GetTopLevelWindows()[0]) : nullptr)
+			{
+				Previous->BringToFront();
+			}
+		}
+	}
 }
 
 TSharedPtr<SDockTab> FTabManager::FindExistingLiveTab(const FTabId& TabId) const
@@ -78,7 +128,7 @@ void FTabManager::CloseAllTabsAndSpawners()
 	const TArray<TSharedRef<SDockTab>> TabsToClose = LiveTabs;
 	for (const TSharedRef<SDockTab>& Tab : TabsToClose)
 	{
-		Tab->RequestCloseTab();
+		OnTabClosed(Tab);
 	}
 	LiveTabs.Reset();
 	TabSpawners.Reset();
@@ -86,7 +136,39 @@ void FTabManager::CloseAllTabsAndSpawners()
 
 void FTabManager::OnTabClosed(const TSharedRef<SDockTab>& ClosedTab)
 {
-	LiveTabs.Remove(ClosedTab);
+	if (LiveTabs.Remove(ClosedTab) == 0)
+	{
+		return;
+	}
+	const TSharedPtr<SWindow> Window = ClosedTab->GetParentWindow();
+	if (const TSharedPtr<SDockingTabStack> Stack = ClosedTab->GetParentDockTabStack())
+	{
+		Stack->RemoveTab(ClosedTab);
+		if (Stack->GetNumTabs() == 0 && Window.IsValid() && !Window->IsDestroyed())
+		{
+			if (FSlateApplication::IsInitialized())
+			{
+				FSlateApplication::Get().DestroyWindowImmediately(Window.ToSharedRef());
+			}
+			else
+			{
+				Window->DestroyWindowImmediately();
+			}
+		}
+	}
+	ClosedTab->NotifyClosed();
+}
+
+void FTabManager::OnFloatingWindowClosed(const TSharedRef<SWindow>& Window)
+{
+	const TArray<TSharedRef<SDockTab>> Tabs = LiveTabs;
+	for (const TSharedRef<SDockTab>& Tab : Tabs)
+	{
+		if (Tab->GetParentWindow() == Window)
+		{
+			OnTabClosed(Tab);
+		}
+	}
 }
 
 const TSharedRef<FGlobalTabmanager>& FGlobalTabmanager::Get()
