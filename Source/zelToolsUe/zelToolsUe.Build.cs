@@ -1,5 +1,6 @@
 // Copyright 青石鹤. All Rights Reserved.
 
+using System.IO;
 using UnrealBuildTool;
 
 public class zelToolsUe : ModuleRules
@@ -20,6 +21,11 @@ public class zelToolsUe : ModuleRules
 			new string[]
 			{
 				"Projects",
+				"InputCore",
+				"Slate",
+				"SlateCore",
+				"ToolMenus",
+				"LevelEditor",
 			});
 
 		// Reached at run time through the module manager; only their interfaces are needed here.
@@ -27,6 +33,11 @@ public class zelToolsUe : ModuleRules
 			new string[]
 			{
 				"PythonScriptPlugin",
+				"Layers",
+				"DesktopPlatform",
 			});
+
+		// The Layers panel's list item and widget types are private to the engine's Layers module.
+		PrivateIncludePaths.Add(Path.Combine(EngineDirectory, "Source/Editor/Layers/Private"));
 	}
 }

@@ -7,6 +7,8 @@
 
 class FBoolProperty;
 class FEnumProperty;
+class FExtender;
+class FUICommandList;
 class UObject;
 
 class FzelToolsUeModule : public IModuleInterface
@@ -15,7 +17,17 @@ public:
 	virtual void StartupModule() override;
 	virtual void ShutdownModule() override;
 
+	/** The Window-menu entry's action. */
+	void PluginButtonClicked();
+
 private:
+	void RegisterMenus();
+	void RegisterLayersPanelExtender();
+	void UnregisterLayersPanelExtender();
+
+	/** The Layers panel asks for this on every right-click. */
+	TSharedRef<FExtender> ExtendLayersPanelMenu(const TSharedRef<FUICommandList> CommandList);
+
 	/** true: force the Python plug-in's remote execution on in memory; false: put the old value back. */
 	void ApplyPythonRemoteExecution(bool bApply);
 
@@ -42,6 +54,7 @@ private:
 		FBoolProperty* EnableContentBrowserIntegrationProperty = nullptr;
 	};
 
+	TSharedPtr<FUICommandList> PluginCommands;
 	FPythonRemoteExecutionOverride RemoteExecutionOverride;
 	FPythonEditorPreferencesOverride EditorPreferencesOverride;
 };

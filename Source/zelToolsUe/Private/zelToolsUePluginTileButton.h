@@ -1,0 +1,11 @@
+// Copyright 青石鹤. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+/** Starts watching the Plugins browser for the plug-in's card and puts the package link into it. */
+void StartPackageButtonInjection();
+
+/** Stops watching and forgets the row that holds the link. */
+void StopPackageButtonInjection();
