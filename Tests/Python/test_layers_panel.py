@@ -105,3 +105,16 @@ def test_dump_limits_items_to_twenty(editor, layers_panel):
     assert len([line for line in lines if line.startswith("[result] item[")]) == 20
     tree = lines[lines.index("[tree] ---- begin ----") + 1:lines.index("[tree] ---- end ----")]
     assert 0 < len(tree) <= 600
+
+
+def test_selected_names_come_in_selection_order(editor, layers_panel):
+    list_view, = editor.find_widgets(type="SLayersListView")
+    assert [row["text"] for row in editor.list_rows(list_view)] == ["Walls", "Props", "Lights"]
+    assert editor.click_row(list_view, 2)
+    assert editor.click_row(list_view, 0, control=True)
+    assert [str(n) for n in layers_panel.get_selected_layer_names()] == ["Lights", "Walls"]
+    lines = list(layers_panel.dump_layers_panel_widget_tree())
+    assert "[result] items=3 selected_items=2" in lines
+    ancestry = lines[lines.index("[result] ancestry:") + 1:]
+    assert ancestry[0] == "[result]   SLayersListView"
+    assert ancestry[1].startswith("[result]    S")
