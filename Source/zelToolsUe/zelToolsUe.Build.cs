@@ -26,6 +26,9 @@ public class zelToolsUe : ModuleRules
 				"SlateCore",
 				"ToolMenus",
 				"LevelEditor",
+				"UMG",
+				"WebBrowser",
+				"WebBrowserWidget",
 			});
 
 		// Reached at run time through the module manager; only their interfaces are needed here.

@@ -93,3 +93,12 @@ def test_registering_an_empty_label_warns(editor):
     unreal.ZelLayerCtxMenuLibrary.register_layer_ctx_menu_entry("", "print(1)", "", "")
     warnings = [t for (c, v, t) in editor.log_lines(mark) if c == "LogTemp" and v == "Warning"]
     assert warnings == ["zelToolsUe: RegisterLayerCtxMenuEntry 的 Label / PythonCommand 不能为空，已忽略"]
+
+
+def test_web_browser_widget_class_has_no_functions_of_its_own(editor):
+    import unreal
+
+    assert issubclass(unreal.WebBrowserZhCn, unreal.WebBrowser)
+    own = set(vars(unreal.WebBrowserZhCn)) - set(vars(unreal.WebBrowser))
+    assert not [name for name in own if not name.startswith("_")]
+    assert not (unreal.WebBrowserZhCn.__doc__ or "").strip()

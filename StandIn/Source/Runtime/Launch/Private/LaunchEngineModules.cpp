@@ -25,6 +25,7 @@ namespace LaunchEngineModules
 			TEXT("PluginBrowser"),
 			TEXT("UMG"),
 			TEXT("WebBrowser"),
+			TEXT("WebBrowserWidget"),
 		};
 		return Names;
 	}
