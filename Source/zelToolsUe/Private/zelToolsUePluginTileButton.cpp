@@ -40,9 +40,13 @@ namespace
 		TSharedPtr<SWidget> Card;
 	};
 
-	bool IsType(const SWidget& Widget, const TCHAR* TypeName)
+	const FName TextBlockType(TEXT("STextBlock"));
+	const FName HorizontalBoxType(TEXT("SHorizontalBox"));
+	const FName HyperlinkType(TEXT("SHyperlink"));
+
+	bool IsType(const SWidget& Widget, const FName& TypeName)
 	{
-		return Widget.GetType() == FName(TypeName);
+		return Widget.GetType() == TypeName;
 	}
 
 	template <typename FunctionType>
@@ -62,13 +66,13 @@ namespace
 	bool RowHasHyperlink(const TSharedPtr<SWidget>& Widget)
 	{
 		bool bFound = false;
-		ForEachChild(Widget, [&bFound](const TSharedPtr<SWidget>& Child) { bFound |= IsType(*Child, TEXT("SHyperlink")); });
+		ForEachChild(Widget, [&bFound](const TSharedPtr<SWidget>& Child) { bFound |= IsType(*Child, HyperlinkType); });
 		return bFound;
 	}
 
 	bool IsLinkCell(const TSharedPtr<SWidget>& Widget)
 	{
-		return IsType(*Widget, TEXT("SHorizontalBox")) && RowHasHyperlink(Widget);
+		return IsType(*Widget, HorizontalBoxType) && RowHasHyperlink(Widget);
 	}
 
 	int32 CountLinkCells(const TSharedPtr<SWidget>& Row)
@@ -80,13 +84,13 @@ namespace
 
 	TSharedPtr<SWidget> FindLinkRow(const TSharedPtr<SWidget>& Widget)
 	{
-		return IsType(*Widget, TEXT("SHorizontalBox")) && CountLinkCells(Widget) >= 2 ? Widget : nullptr;
+		return IsType(*Widget, HorizontalBoxType) && CountLinkCells(Widget) >= 2 ? Widget : nullptr;
 	}
 
 	FPluginCardSearch FindPluginCard(const TSharedPtr<SWidget>& Widget)
 	{
 		FPluginCardSearch Result;
-		if (IsType(*Widget, TEXT("STextBlock")))
+		if (IsType(*Widget, TextBlockType))
 		{
 			const FString Text = StaticCastSharedPtr<STextBlock>(Widget)->GetText().ToString();
 			Result.bHasName = Text.Contains(PluginName, ESearchCase::IgnoreCase);
