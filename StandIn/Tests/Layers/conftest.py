@@ -1,20 +1,14 @@
 """A booted stand-in editor whose level editor shows the Layers panel."""
-import json
 
 import pytest
 
 import ue_automation
+from standin_projects import write_project
 
 
 @pytest.fixture(scope="session")
 def editor(tmp_path_factory):
-    project_dir = tmp_path_factory.mktemp("LayersProject")
-    project_file = project_dir / "LayersProject.uproject"
-    project_file.write_text(json.dumps({
-        "FileVersion": 3,
-        "EngineAssociation": "5.5",
-        "Plugins": [{"Name": "PythonScriptPlugin", "Enabled": True}],
-    }), encoding="utf-8")
+    project_file = write_project(tmp_path_factory.mktemp("LayersProject"), "LayersProject")
     assert ue_automation.boot(str(project_file)) == 0
     yield project_file
     ue_automation.shutdown()

@@ -1,20 +1,14 @@
 """A booted stand-in editor with the level editor's menus, and the automation module as the user."""
-import json
 
 import pytest
 
 import ue_automation
+from standin_projects import write_project
 
 
 @pytest.fixture(scope="session")
 def editor(tmp_path_factory):
-    project_dir = tmp_path_factory.mktemp("MenusProject")
-    project_file = project_dir / "MenusProject.uproject"
-    project_file.write_text(json.dumps({
-        "FileVersion": 3,
-        "EngineAssociation": "5.5",
-        "Plugins": [{"Name": "PythonScriptPlugin", "Enabled": True}],
-    }), encoding="utf-8")
+    project_file = write_project(tmp_path_factory.mktemp("MenusProject"), "MenusProject")
     assert ue_automation.boot(str(project_file)) == 0
     yield project_file
     ue_automation.shutdown()

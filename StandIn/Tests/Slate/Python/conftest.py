@@ -1,20 +1,13 @@
-import json
-from pathlib import Path
 
 import pytest
 
 import ue_automation
+from standin_projects import write_project
 
 
 @pytest.fixture(scope="session")
 def editor(tmp_path_factory):
-    root = tmp_path_factory.mktemp("SlateProject")
-    project_file = Path(root) / "SlateProject.uproject"
-    project_file.write_text(json.dumps({
-        "FileVersion": 3,
-        "EngineAssociation": "5.5",
-        "Plugins": [{"Name": "PythonScriptPlugin", "Enabled": True}],
-    }), encoding="utf-8")
+    project_file = write_project(tmp_path_factory.mktemp("SlateProject"), "SlateProject")
     assert ue_automation.boot(str(project_file)) == 0
     yield project_file
     ue_automation.shutdown()
