@@ -8,23 +8,51 @@
 #include "LayersModule.h"
 #include "Modules/ModuleManager.h"
 #include "Widgets/Layout/SBox.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/Text/STextBlock.h"
 #include "Widgets/SWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+	TSharedRef<SWidget> MakeLayerBrowser()
+	{
+		return FModuleManager::LoadModuleChecked<FLayersModule>(TEXT("Layers")).CreateLayerBrowser();
+	}
+
+	TSharedRef<SWindow> OpenWindowWith(const TSharedRef<SWidget>& Content)
+	{
+		TSharedRef<SWindow> Window = SNew(SWindow).Title(FText::FromString(TEXT("Layers test window")));
+		Window->SetContent(Content);
+		return FSlateApplication::Get().AddWindow(Window);
+	}
+
 	/** A floating window holding the Layers browser inside Depth nested boxes. */
 	TSharedRef<SWindow> OpenDeepLayersWindow(int32 Depth)
 	{
-		TSharedRef<SWidget> Content = FModuleManager::LoadModuleChecked<FLayersModule>(TEXT("Layers")).CreateLayerBrowser();
+		TSharedRef<SWidget> Content = MakeLayerBrowser();
 		for (int32 Level = 0; Level < Depth; ++Level)
 		{
 			Content = SNew(SBox)[Content];
 		}
-		TSharedRef<SWindow> Window = SNew(SWindow).Title(FText::FromString(TEXT("Deep Layers")));
-		Window->SetContent(Content);
-		return FSlateApplication::Get().AddWindow(Window);
+		return OpenWindowWith(Content);
+	}
+
+	/** The lines between the tree section's begin and end markers. */
+	TArray<FString> TreeSection(const TArray<FString>& Lines)
+	{
+		const int32 TreeStart = Lines.IndexOfByKey(FString(TEXT("[tree] ---- begin ----")));
+		const int32 TreeEnd = Lines.IndexOfByKey(FString(TEXT("[tree] ---- end ----")));
+		TArray<FString> Section;
+		if (TreeStart != INDEX_NONE && TreeEnd > TreeStart)
+		{
+			for (int32 Index = TreeStart + 1; Index < TreeEnd; ++Index)
+			{
+				Section.Add(Lines[Index]);
+			}
+		}
+		return Section;
 	}
 
 	int32 LeadingBlanks(const FString& Line)
@@ -53,15 +81,29 @@ TEST(EditorLayersDump, AncestryAndTreeStayWithinTheirLimits)
 	EXPECT_EQ(AncestryLines, 25);
 	EXPECT_EQ(Lines[AncestryStart + 1], TEXT("[result]   SLayersListView"));
 
-	const int32 TreeStart = Lines.IndexOfByKey(FString(TEXT("[tree] ---- begin ----")));
-	const int32 TreeEnd = Lines.IndexOfByKey(FString(TEXT("[tree] ---- end ----")));
-	ASSERT_NE(TreeStart, INDEX_NONE);
-	ASSERT_GT(TreeEnd, TreeStart);
-	EXPECT_LE(TreeEnd - TreeStart - 1, 600);
+	const TArray<FString> Tree = TreeSection(Lines);
+	ASSERT_FALSE(Tree.IsEmpty());
+	EXPECT_LE(Tree.Num(), 600);
 	int32 Deepest = 0;
-	for (int32 Index = TreeStart + 1; Index < TreeEnd; ++Index)
+	for (const FString& Line : Tree)
 	{
-		Deepest = FMath::Max(Deepest, LeadingBlanks(Lines[Index]));
+		Deepest = FMath::Max(Deepest, LeadingBlanks(Line));
 	}
 	EXPECT_EQ(Deepest, 60);
+}
+
+TEST(EditorLayersDump, TreeOfAWideWindowStopsAtSixHundredLines)
+{
+	TSharedRef<SVerticalBox> Column = SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[MakeLayerBrowser()];
+	for (int32 Index = 0; Index < 1000; ++Index)
+	{
+		Column->AddSlot().AutoHeight()[SNew(STextBlock).Text(FText::AsNumber(Index))];
+	}
+	OpenWindowWith(Column);
+
+	const TArray<FString> Tree = TreeSection(UZelSlateLayersLibrary::DumpLayersPanelWidgetTree());
+	ASSERT_EQ(Tree.Num(), 600);
+	EXPECT_EQ(Tree[0], TEXT("SWindow"));
+	EXPECT_EQ(Tree[1], TEXT(" SVerticalBox"));
+	EXPECT_EQ(Tree.Last(), TEXT("  STextBlock"));
 }
