@@ -87,35 +87,51 @@ namespace
 		return IsType(*Widget, HorizontalBoxType) && CountLinkCells(Widget) >= 2 ? Widget : nullptr;
 	}
 
-	FPluginCardSearch FindPluginCard(const TSharedPtr<SWidget>& Widget)
+	/** One post-order pass over the tree; each widget is visited once and no reference is taken on the way. */
+	FPluginCardSearch SearchPluginCard(SWidget& Widget, bool& bOutIsLinkCell)
 	{
 		FPluginCardSearch Result;
-		if (IsType(*Widget, TextBlockType))
+		const bool bIsHorizontalBox = IsType(Widget, HorizontalBoxType);
+		if (IsType(Widget, TextBlockType))
 		{
-			const FString Text = StaticCastSharedPtr<STextBlock>(Widget)->GetText().ToString();
-			Result.bHasName = Text.Contains(PluginName, ESearchCase::IgnoreCase);
+			Result.bHasName = static_cast<STextBlock&>(Widget).GetText().ToString().Contains(PluginName, ESearchCase::IgnoreCase);
 		}
 
-		ForEachChild(Widget, [&Result](const TSharedPtr<SWidget>& Child)
+		bool bHasHyperlinkChild = false;
+		int32 LinkCellChildren = 0;
+		if (FChildren* Children = Widget.GetChildren())
 		{
-			const FPluginCardSearch ChildResult = FindPluginCard(Child);
-			Result.bHasName |= ChildResult.bHasName;
-			Result.RowCount += ChildResult.RowCount;
-			if (ChildResult.Card.IsValid())
+			Children->ForEachWidget([&](SWidget& Child)
 			{
-				Result.Card = ChildResult.Card;
-			}
-		});
+				bool bChildIsLinkCell = false;
+				FPluginCardSearch ChildResult = SearchPluginCard(Child, bChildIsLinkCell);
+				Result.bHasName |= ChildResult.bHasName;
+				Result.RowCount += ChildResult.RowCount;
+				if (ChildResult.Card.IsValid())
+				{
+					Result.Card = MoveTemp(ChildResult.Card);
+				}
+				bHasHyperlinkChild |= IsType(Child, HyperlinkType);
+				LinkCellChildren += bChildIsLinkCell ? 1 : 0;
+			});
+		}
 
-		if (FindLinkRow(Widget).IsValid())
+		bOutIsLinkCell = bIsHorizontalBox && bHasHyperlinkChild;
+		if (bIsHorizontalBox && LinkCellChildren >= 2)
 		{
 			++Result.RowCount;
 		}
 		if (!Result.Card.IsValid() && Result.bHasName && Result.RowCount > 0)
 		{
-			Result.Card = Widget;
+			Result.Card = Widget.AsShared();
 		}
 		return Result;
+	}
+
+	FPluginCardSearch FindPluginCard(const TSharedPtr<SWidget>& Widget)
+	{
+		bool bIsLinkCell = false;
+		return SearchPluginCard(*Widget, bIsLinkCell);
 	}
 
 	void CollectButtonRows(const TSharedPtr<SWidget>& Widget, TArray<TSharedPtr<SWidget>>& Rows)

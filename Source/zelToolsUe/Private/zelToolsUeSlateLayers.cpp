@@ -49,24 +49,32 @@ namespace
 		return TabManager->FindExistingLiveTab(FTabId(LevelEditorTabIds::LevelEditorLayerBrowser));
 	}
 
+	/** Depth-first pre-order; children are taken by reference so the walk changes no reference count. */
 	template <typename PredicateType>
-	TSharedPtr<SWidget> FindFirstWidget(const TSharedPtr<SWidget>& Widget, const PredicateType& Predicate)
+	SWidget* FindFirstWidgetIn(SWidget& Widget, const PredicateType& Predicate)
 	{
-		if (Predicate(*Widget))
+		if (Predicate(Widget))
 		{
-			return Widget;
+			return &Widget;
 		}
-		if (FChildren* Children = Widget->GetChildren())
+		if (FChildren* Children = Widget.GetChildren())
 		{
 			for (int32 Index = 0; Index < Children->Num(); ++Index)
 			{
-				if (TSharedPtr<SWidget> Found = FindFirstWidget(TSharedPtr<SWidget>(Children->GetChildAt(Index)), Predicate))
+				if (SWidget* Found = FindFirstWidgetIn(Children->GetChildRefAt(Index).GetWidget(), Predicate))
 				{
 					return Found;
 				}
 			}
 		}
 		return nullptr;
+	}
+
+	template <typename PredicateType>
+	TSharedPtr<SWidget> FindFirstWidget(const TSharedPtr<SWidget>& Widget, const PredicateType& Predicate)
+	{
+		SWidget* Found = FindFirstWidgetIn(*Widget, Predicate);
+		return Found ? Found->AsShared() : TSharedPtr<SWidget>();
 	}
 
 	bool HasType(const SWidget& Widget, const FName& TypeName)

@@ -37,6 +37,12 @@ TSharedRef<const SWidget> FSingleWidgetChildrenWithSlot::GetChildAt(int32 Index)
 	return GetWidget();
 }
 
+FChildren::FWidgetRef FSingleWidgetChildrenWithSlot::GetChildRefAt(int32 Index)
+{
+	check(Index == 0);
+	return FWidgetRef(ReferenceConstruct, GetWidget().Get());
+}
+
 int32 FSlotlessChildren::Add(const TSharedRef<SWidget>& Child)
 {
 	const int32 Index = Widgets.Add(Child);

@@ -18,6 +18,28 @@ public:
 	virtual TSharedRef<SWidget> GetChildAt(int32 Index) = 0;
 	virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const = 0;
 
+	enum ECopyConstruct { CopyConstruct };
+	enum ERefConstruct { ReferenceConstruct };
+
+	/** A child widget by reference: no reference count changes unless the collection had to make a copy. */
+	class FWidgetRef
+	{
+	public:
+		FWidgetRef(ECopyConstruct, TSharedRef<SWidget> InWidgetCopy) : WidgetCopy(MoveTemp(InWidgetCopy)), WidgetReference(&WidgetCopy.GetValue().Get()) {}
+		FWidgetRef(ERefConstruct, SWidget& InWidgetRef) : WidgetReference(&InWidgetRef) {}
+		FWidgetRef(const FWidgetRef& Other) : WidgetCopy(Other.WidgetCopy), WidgetReference(WidgetCopy.IsSet() ? &WidgetCopy.GetValue().Get() : Other.WidgetReference) {}
+		FWidgetRef& operator=(const FWidgetRef&) = delete;
+
+		SWidget& GetWidget() const { return *WidgetReference; }
+
+	private:
+		TOptional<TSharedRef<SWidget>> WidgetCopy;
+		SWidget* WidgetReference;
+	};
+
+	/** The child at Index by reference; valid while the collection is unchanged. */
+	virtual FWidgetRef GetChildRefAt(int32 Index) { return FWidgetRef(CopyConstruct, GetChildAt(Index)); }
+
 	/** The widget that owns this collection. */
 	SWidget& GetOwner() const { return *Owner; }
 
@@ -26,7 +48,7 @@ public:
 	{
 		for (int32 Index = 0; Index < Num(); ++Index)
 		{
-			Pred(GetChildAt(Index).Get());
+			Pred(GetChildRefAt(Index).GetWidget());
 		}
 	}
 
@@ -61,6 +83,7 @@ public:
 	int32 Num() const override { return 1; }
 	TSharedRef<SWidget> GetChildAt(int32 Index) override;
 	TSharedRef<const SWidget> GetChildAt(int32 Index) const override;
+	FWidgetRef GetChildRefAt(int32 Index) override;
 
 	FSingleWidgetChildrenWithSlot& operator[](const TSharedRef<SWidget>& InChildWidget)
 	{
@@ -79,6 +102,7 @@ public:
 	int32 Num() const override { return Children.Num(); }
 	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Children[Index]->GetWidget(); }
 	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Children[Index]->GetWidget(); }
+	FWidgetRef GetChildRefAt(int32 Index) override { return FWidgetRef(ReferenceConstruct, Children[Index]->GetWidget().Get()); }
 
 	/** Adds a slot at the end; returns its index. */
 	int32 AddSlot(typename SlotType::FSlotArguments&& SlotArgument)
@@ -159,6 +183,7 @@ public:
 	int32 Num() const override { return Widgets.Num(); }
 	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Widgets[Index]; }
 	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Widgets[Index]; }
+	FWidgetRef GetChildRefAt(int32 Index) override { return FWidgetRef(ReferenceConstruct, Widgets[Index].Get()); }
 
 	int32 Add(const TSharedRef<SWidget>& Child);
 	void Insert(const TSharedRef<SWidget>& Child, int32 Index);
