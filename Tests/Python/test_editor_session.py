@@ -29,7 +29,10 @@ def test_start_up_lines_aliases_and_layer_entries(tmp_path):
     assert "(临时生效，未修改 ini)" in out.split("EnablePythonOverride", 1)[1]
     assert out.count("[zelTools] 图层右键菜单已注册 3 个 Python 条目") == 1
     assert "用户脚本完成" in out
-    assert out.index("bRemoteExecution 0 -> 1") < out.index("[zelTools] 图层右键菜单已注册") < out.index("用户脚本完成")
+    start_up_order = ["bRemoteExecution 0 -> 1", "EnablePythonOverride", "zelToolsUe: 图层右键菜单扩展器已注册",
+                      "[zelTools] 图层右键菜单已注册", "用户脚本完成"]
+    positions = [out.find(line) for line in start_up_order]
+    assert -1 not in positions and positions == sorted(positions), list(zip(start_up_order, positions))
 
 
 def test_a_raising_user_script_fails_the_session(tmp_path):
