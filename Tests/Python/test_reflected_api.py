@@ -102,3 +102,16 @@ def test_web_browser_widget_class_has_no_functions_of_its_own(editor):
     own = set(vars(unreal.WebBrowserZhCn)) - set(vars(unreal.WebBrowser))
     assert not [name for name in own if not name.startswith("_")]
     assert not (unreal.WebBrowserZhCn.__doc__ or "").strip()
+
+
+def test_dialog_library_offers_the_dialog_with_its_doc(editor):
+    import unreal
+
+    library = unreal.ZelSlateDialogLibrary
+    assert issubclass(library, unreal.BlueprintFunctionLibrary)
+    doc = library.show_fbx_export_settings_dialog.__doc__
+    for line in ("弹出「FBX 导出设置」Slate 模态窗口，阻塞到用户关闭为止。",
+                 "阻塞期间 Slate 照常 tick（走 FSlateApplication::AddModalWindow 的模态循环），编辑器不会假死。",
+                 "当前值 + 选项列表 + 默认值", "用户选择；accepted 为 false 时其余字段是传入值"):
+        assert line in doc
+    assert not (library.__doc__ or "").strip()

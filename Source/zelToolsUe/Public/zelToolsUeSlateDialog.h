@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Kismet/BlueprintFunctionLibrary.h"
 #include "zelToolsUeSlateDialog.generated.h"
 
 /** 弹窗的输入：当前值、选项列表、以及「恢复默认」要用的默认值。 */
@@ -79,4 +80,20 @@ struct ZELTOOLSUE_API FZelFbxExportDialogResult
 	/** 用户确认后的复选框状态。 */
 	UPROPERTY(BlueprintReadWrite, Category = "zelToolsUe|Slate")
 	TMap<FString, bool> BoolOptions;
+};
+
+UCLASS()
+class ZELTOOLSUE_API UZelSlateDialogLibrary : public UBlueprintFunctionLibrary
+{
+	GENERATED_BODY()
+
+public:
+	/**
+	 * 弹出「FBX 导出设置」Slate 模态窗口，阻塞到用户关闭为止。
+	 * 阻塞期间 Slate 照常 tick（走 FSlateApplication::AddModalWindow 的模态循环），编辑器不会假死。
+	 * @param InArgs 当前值 + 选项列表 + 默认值
+	 * @return 用户选择；accepted 为 false 时其余字段是传入值
+	 */
+	UFUNCTION(BlueprintCallable, Category = "zelToolsUe|Slate")
+	static FZelFbxExportDialogResult ShowFbxExportSettingsDialog(const FZelFbxExportDialogArgs& InArgs);
 };
