@@ -10,7 +10,8 @@
 
 namespace UeAutomation
 {
-	/** Adds boot, shutdown, is_booted, load_module, unload_module, tick, set_unattended, is_engine_exit_requested, reset. */
+	/** Adds boot, shutdown, is_booted, load_module, unload_module, tick, set_unattended, set_unattended_script, is_unattended,
+	 * is_app_unattended, is_engine_exit_requested, reset. */
 	void RegisterEngine(pybind11::module_& Module);
 
 	/** Adds log_lines, log_mark, clear_log. */
