@@ -10,7 +10,8 @@
 
 namespace UeAutomation
 {
-	/** Adds boot, shutdown, is_booted, load_module, unload_module, tick, set_unattended, is_engine_exit_requested, reset. */
+	/** Adds boot, shutdown, is_booted, load_module, unload_module, tick, set_unattended, set_unattended_script, is_unattended,
+	 * is_app_unattended, is_engine_exit_requested, reset. */
 	void RegisterEngine(pybind11::module_& Module);
 
 	/** Adds log_lines, log_mark, clear_log. */
@@ -27,8 +28,14 @@ namespace UeAutomation
 	 * the platform dialogs (answer_folder_dialog, pending_folder_answers, platform_dialogs). */
 	void RegisterMenus(pybind11::module_& Module);
 
-	/** Adds slate_initialized, windows, widget_tree, find_widgets, widget, click, list_rows, click_row, close_window, texture_reloads, style_set. */
+	/** Adds slate_initialized, windows, widget_tree, find_widgets, widget_path, widget, click, list_rows, click_row, close_window, texture_reloads, style_set. */
 	void RegisterSlate(pybind11::module_& Module);
+
+	/** Adds type_text, set_text, press_key, set_focus, focused_widget, combo_items, pick_combo_item. */
+	void RegisterInput(pybind11::module_& Module);
+
+	/** Adds on_modal_window, set_modal_window_handler, pending_modal_callbacks, modal_windows, modal_errors. */
+	void RegisterModal(pybind11::module_& Module);
 
 	/** Adds answer_message, set_message_handler, set_default_message_answer, pending_message_answers, message_boxes,
 	 * answer_save_dialog, set_default_save_dialog_answer, save_dialogs. */

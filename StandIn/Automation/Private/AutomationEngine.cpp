@@ -4,12 +4,15 @@
 #include "CoreGlobals.h"
 #include "HAL/PlatformProcess.h"
 #include "LaunchEngineLoop.h"
+#include "Misc/App.h"
+#include "Misc/CommandLine.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 
 #include <pybind11/stl.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace py = pybind11;
@@ -122,11 +125,59 @@ namespace UeAutomation
 			}
 		}
 
-		bool SetUnattended(bool bUnattended)
+		/** The command line before set_unattended changed its -unattended switch; reset() puts it back. */
+		std::optional<FString>& GetCommandLineBeforeUnattended()
+		{
+			static std::optional<FString> CommandLine;
+			return CommandLine;
+		}
+
+		/** FApp::IsUnattended() reads the -unattended switch, so the switch is added to or removed from the command line. */
+		void SetAppUnattended(bool bUnattended)
+		{
+			if (FApp::IsUnattended() == bUnattended)
+			{
+				return;
+			}
+			if (!GetCommandLineBeforeUnattended())
+			{
+				GetCommandLineBeforeUnattended() = FString(FCommandLine::Get());
+			}
+			// Only whole -unattended words are removed; the rest of the command line (quoted paths included) stays as it is.
+			FString CommandLine = FCommandLine::Get();
+			const FString Switch = TEXT("-unattended");
+			for (int32 At = CommandLine.Find(Switch); At != INDEX_NONE; At = CommandLine.Find(Switch, ESearchCase::IgnoreCase, ESearchDir::FromStart, At))
+			{
+				const int32 End = At + Switch.Len();
+				const bool bWordStart = At == 0 || FChar::IsWhitespace(CommandLine[At - 1]);
+				const bool bWordEnd = End == CommandLine.Len() || FChar::IsWhitespace(CommandLine[End]);
+				if (bWordStart && bWordEnd)
+				{
+					CommandLine.RemoveAt(At, Switch.Len());
+				}
+				else
+				{
+					At = End;
+				}
+			}
+			if (bUnattended)
+			{
+				CommandLine += CommandLine.IsEmpty() ? Switch : TEXT(" ") + Switch;
+			}
+			FCommandLine::Set(*CommandLine);
+		}
+
+		bool SetUnattendedScript(bool bUnattended)
 		{
 			const bool bPrevious = GIsRunningUnattendedScript;
 			GIsRunningUnattendedScript = bUnattended;
 			return bPrevious;
+		}
+
+		bool SetUnattended(bool bUnattended)
+		{
+			SetAppUnattended(bUnattended);
+			return SetUnattendedScript(bUnattended);
 		}
 	}
 
@@ -140,7 +191,15 @@ namespace UeAutomation
 
 	void RegisterEngine(py::module_& Module)
 	{
-		AddResetStep([]() { GIsRunningUnattendedScript = false; });
+		AddResetStep([]()
+		{
+			GIsRunningUnattendedScript = false;
+			if (GetCommandLineBeforeUnattended())
+			{
+				FCommandLine::Set(**GetCommandLineBeforeUnattended());
+				GetCommandLineBeforeUnattended().reset();
+			}
+		});
 
 		Module.def("boot", &Boot, py::arg("project_file"), py::arg("plugin_dirs") = std::vector<std::u16string>(), py::arg("args") = std::u16string(),
 			"boot(project_file: str, plugin_dirs: Sequence[str] = (), args: str = '') -> int\n"
@@ -158,7 +217,14 @@ namespace UeAutomation
 		Module.def("tick", &Tick, py::arg("delta_seconds") = 0.0, py::arg("frames") = 1,
 			"tick(delta_seconds: float = 0.0, frames: int = 1) -> None\nAdvances the engine loop (the core ticker) by frames of delta_seconds each.");
 		Module.def("set_unattended", &SetUnattended, py::arg("unattended"),
-			"set_unattended(unattended: bool) -> bool\nSets GIsRunningUnattendedScript (prompts are suppressed); returns the previous value.");
+			"set_unattended(unattended: bool) -> bool\n"
+			"Sets both unattended flags: GIsRunningUnattendedScript and FApp::IsUnattended() (the -unattended switch of the command\n"
+			"line), so prompts are suppressed; returns the previous GIsRunningUnattendedScript. reset() restores both.");
+		Module.def("set_unattended_script", &SetUnattendedScript, py::arg("unattended"),
+			"set_unattended_script(unattended: bool) -> bool\n"
+			"Sets GIsRunningUnattendedScript alone (as an unattended Python command does); returns the previous value.");
+		Module.def("is_app_unattended", []() { return FApp::IsUnattended(); },
+			"is_app_unattended() -> bool\nFApp::IsUnattended(): the -unattended switch (or automation testing).");
 		Module.def("is_unattended", []() { return GIsRunningUnattendedScript; },
 			"is_unattended() -> bool\nGIsRunningUnattendedScript: whether prompts are suppressed right now.");
 		Module.def("is_engine_exit_requested", []() { return IsEngineExitRequested(); },

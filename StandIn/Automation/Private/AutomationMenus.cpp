@@ -1,10 +1,12 @@
 // Menus as the user sees them: the tool menus read as data or text, entries clicked, folder dialogs answered.
 #include "AutomationAreas.h"
+#include "AutomationWidgets.h"
 
 #include "DesktopPlatformDialogs.h"
 #include "Engine/World.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
+#include "GenericPlatform/GenericWindow.h"
 #include "Framework/MultiBox/SMultiBoxWidget.h"
 #include "LevelEditor.h"
 #include "Modules/ModuleManager.h"
@@ -303,6 +305,23 @@ namespace UeAutomation
 			}
 		}
 
+		/** The window whose native window has the handle, searched through the child windows too. */
+		TSharedPtr<SWindow> WindowWithHandle(const TArray<TSharedRef<SWindow>>& Windows, const void* Handle)
+		{
+			for (const TSharedRef<SWindow>& Window : Windows)
+			{
+				if (Window->GetNativeWindow().IsValid() && Window->GetNativeWindow()->GetOSWindowHandle() == Handle)
+				{
+					return Window;
+				}
+				if (const TSharedPtr<SWindow> Child = WindowWithHandle(Window->GetChildWindows(), Handle))
+				{
+					return Child;
+				}
+			}
+			return nullptr;
+		}
+
 		py::list PlatformDialogs()
 		{
 			py::list Result;
@@ -313,6 +332,9 @@ namespace UeAutomation
 				Dialog["title"] = ToPy(Record.Title);
 				Dialog["default_path"] = ToPy(Record.DefaultPath);
 				Dialog["has_parent_window"] = Record.ParentWindowHandle != nullptr;
+				const TSharedPtr<SWindow> Parent = Record.ParentWindowHandle && FSlateApplication::IsInitialized()
+					? WindowWithHandle(FSlateApplication::Get().GetTopLevelWindows(), Record.ParentWindowHandle) : nullptr;
+				Dialog["parent_window"] = Parent.IsValid() ? py::cast(IdOfWidget(Parent.ToSharedRef())) : py::none();
 				py::list Chosen;
 				for (const FString& Path : Record.Chosen)
 				{
@@ -644,7 +666,8 @@ namespace UeAutomation
 		Module.def("pending_folder_answers", &PendingDialogAnswers, "pending_folder_answers() -> int\nQueued dialog answers not used yet.");
 		Module.def("platform_dialogs", &PlatformDialogs,
 			"platform_dialogs() -> list[dict]\n"
-			"Every platform dialog since the last reset: kind, title, default_path, has_parent_window, chosen, result.");
+			"Every platform dialog since the last reset: kind, title, default_path, has_parent_window, parent_window (the id of the\n"
+			"window whose native handle was given, while it lives), chosen, result.");
 
 		InstallDialogAnswerer();
 		AddResetStep([]()

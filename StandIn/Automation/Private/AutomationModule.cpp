@@ -41,4 +41,6 @@ PYBIND11_MODULE(ue_automation, Module)
 	UeAutomation::RegisterObjects(Module);
 	UeAutomation::RegisterMenus(Module);
 	UeAutomation::RegisterSlate(Module);
+	UeAutomation::RegisterInput(Module);
+	UeAutomation::RegisterModal(Module);
 }

@@ -1,6 +1,7 @@
 // Slate as the user sees it: windows and widget trees read as text, widgets found by type or text,
 // buttons, hyperlinks and list rows clicked, windows closed with their title-bar button.
 #include "AutomationAreas.h"
+#include "AutomationWidgets.h"
 
 #include "Framework/Application/SlateApplication.h"
 #include "Layout/Children.h"
@@ -70,43 +71,6 @@ namespace UeAutomation
 			return Instance;
 		}
 
-		void RequireSlate(const char* Function)
-		{
-			RequireBooted(Function);
-			if (!FSlateApplication::IsInitialized())
-			{
-				throw std::runtime_error(std::string(Function) + ": the Slate application does not exist");
-			}
-		}
-
-		TSharedRef<SWidget> WidgetFromId(const char* Function, const char* Parameter, int64_t Id)
-		{
-			const TSharedPtr<SWidget> Widget = Handles().Find(Id);
-			if (!Widget.IsValid())
-			{
-				throw py::value_error(std::string(Function) + ": " + Parameter + " is not a live widget (" + std::to_string(Id) + ")");
-			}
-			return Widget.ToSharedRef();
-		}
-
-		/** The text a widget shows itself: a text block's or text box's text, or a window's title. */
-		std::optional<FString> OwnText(SWidget& Widget)
-		{
-			if (const STextBlock* Text = dynamic_cast<const STextBlock*>(&Widget))
-			{
-				return Text->GetText().ToString();
-			}
-			if (const SEditableTextBox* TextBox = dynamic_cast<const SEditableTextBox*>(&Widget))
-			{
-				return TextBox->GetText().ToString();
-			}
-			if (const SWindow* Window = dynamic_cast<const SWindow*>(&Widget))
-			{
-				return Window->GetTitle().ToString();
-			}
-			return std::nullopt;
-		}
-
 		const char* WindowTypeName(EWindowType InType)
 		{
 			switch (InType)
@@ -118,17 +82,6 @@ namespace UeAutomation
 			case EWindowType::GameWindow: return "GAME_WINDOW";
 			default: return "NORMAL";
 			}
-		}
-
-		TArray<TSharedRef<SWidget>> ChildrenOf(const TSharedRef<SWidget>& Widget)
-		{
-			TArray<TSharedRef<SWidget>> Result;
-			FChildren* Children = Widget->GetChildren();
-			for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
-			{
-				Result.Add(Children->GetChildAt(Index));
-			}
-			return Result;
 		}
 
 		TArray<TSharedRef<SWidget>> Roots(const std::optional<int64_t>& Root, const char* Function)
@@ -213,7 +166,69 @@ namespace UeAutomation
 			return ToPy(Out);
 		}
 
-		void CollectMatches(const TSharedRef<SWidget>& Widget, const std::optional<FString>& Type, const std::optional<FString>& Text, bool bContains, py::list& Out)
+		struct FPathStep
+		{
+			FString Type;
+			std::optional<int32> Index;
+		};
+
+		/** "Type/Type[n]/...": each step a child type (ignoring case), [n] the n-th child of that type (from 0), without it every one. */
+		TArray<FPathStep> ParsePath(const char* Function, const FString& Path)
+		{
+			TArray<FString> Parts;
+			Path.ParseIntoArray(Parts, TEXT("/"), false);
+			TArray<FPathStep> Steps;
+			for (const FString& Part : Parts)
+			{
+				FPathStep Step;
+				FString IndexText;
+				const int32 Bracket = Part.Find(TEXT("["));
+				Step.Type = Bracket == INDEX_NONE ? Part : Part.Left(Bracket);
+				if (Bracket != INDEX_NONE)
+				{
+					IndexText = Part.Mid(Bracket + 1);
+					if (!IndexText.EndsWith(TEXT("]")) || IndexText.Len() < 2 || !IndexText.LeftChop(1).IsNumeric() || IndexText.Contains(TEXT("-")) || IndexText.Contains(TEXT(".")))
+					{
+						throw py::value_error(std::string(Function) + ": path step '" + TCHAR_TO_UTF8(*Part) + "' must be 'Type' or 'Type[n]' with n >= 0");
+					}
+					Step.Index = FCString::Atoi(*IndexText.LeftChop(1));
+				}
+				if (Step.Type.IsEmpty())
+				{
+					throw py::value_error(std::string(Function) + ": path '" + TCHAR_TO_UTF8(*Path) + "' has an empty step");
+				}
+				Steps.Add(Step);
+			}
+			return Steps;
+		}
+
+		TArray<TSharedRef<SWidget>> WidgetsAtPath(const TSharedRef<SWidget>& Root, const TArray<FPathStep>& Steps)
+		{
+			TArray<TSharedRef<SWidget>> Current = { Root };
+			for (const FPathStep& Step : Steps)
+			{
+				TArray<TSharedRef<SWidget>> Next;
+				for (const TSharedRef<SWidget>& Parent : Current)
+				{
+					int32 SameType = 0;
+					for (const TSharedRef<SWidget>& Child : ChildrenOf(Parent))
+					{
+						if (Child->GetTypeAsString().Equals(Step.Type, ESearchCase::IgnoreCase))
+						{
+							if (!Step.Index.has_value() || *Step.Index == SameType)
+							{
+								Next.Add(Child);
+							}
+							++SameType;
+						}
+					}
+				}
+				Current = MoveTemp(Next);
+			}
+			return Current;
+		}
+
+		bool Matches(const TSharedRef<SWidget>& Widget, const std::optional<FString>& Type, const std::optional<FString>& Text, bool bContains)
 		{
 			bool bMatches = !Type.has_value() || Widget->GetTypeAsString().Equals(*Type, ESearchCase::IgnoreCase);
 			if (bMatches && Text.has_value())
@@ -221,7 +236,12 @@ namespace UeAutomation
 				const std::optional<FString> Own = OwnText(Widget.Get());
 				bMatches = Own.has_value() && (bContains ? Own->Contains(*Text, ESearchCase::CaseSensitive) : Own->Equals(*Text, ESearchCase::CaseSensitive));
 			}
-			if (bMatches)
+			return bMatches;
+		}
+
+		void CollectMatches(const TSharedRef<SWidget>& Widget, const std::optional<FString>& Type, const std::optional<FString>& Text, bool bContains, py::list& Out)
+		{
+			if (Matches(Widget, Type, Text, bContains))
 			{
 				Out.append(Handles().IdOf(Widget));
 			}
@@ -231,16 +251,65 @@ namespace UeAutomation
 			}
 		}
 
-		py::list FindWidgets(std::optional<std::u16string> Type, std::optional<std::u16string> Text, std::optional<int64_t> Root, bool bContains)
+		py::list FindWidgets(std::optional<std::u16string> Type, std::optional<std::u16string> Text, std::optional<int64_t> Root, bool bContains, std::optional<std::u16string> Path)
 		{
 			const std::optional<FString> TypeFilter = Type ? std::optional<FString>(ToUE(*Type)) : std::nullopt;
 			const std::optional<FString> TextFilter = Text ? std::optional<FString>(ToUE(*Text)) : std::nullopt;
+			const TArray<FPathStep> Steps = Path ? ParsePath("find_widgets", ToUE(*Path)) : TArray<FPathStep>();
 			py::list Out;
 			for (const TSharedRef<SWidget>& Widget : Roots(Root, "find_widgets"))
 			{
-				CollectMatches(Widget, TypeFilter, TextFilter, bContains, Out);
+				if (!Path)
+				{
+					CollectMatches(Widget, TypeFilter, TextFilter, bContains, Out);
+					continue;
+				}
+				for (const TSharedRef<SWidget>& Found : WidgetsAtPath(Widget, Steps))
+				{
+					if (Matches(Found, TypeFilter, TextFilter, bContains))
+					{
+						Out.append(Handles().IdOf(Found));
+					}
+				}
 			}
 			return Out;
+		}
+
+		/** The path from root (by default the widget's top-level window) down to the widget, in find_widgets' form. */
+		py::object WidgetPath(int64_t Id, std::optional<int64_t> RootId)
+		{
+			const TSharedRef<SWidget> Widget = WidgetFromId("widget_path", "widget", Id);
+			const TSharedPtr<SWidget> Root = RootId ? TSharedPtr<SWidget>(WidgetFromId("widget_path", "root", *RootId)) : nullptr;
+			TArray<FString> Steps;
+			TSharedRef<SWidget> Current = Widget;
+			while (Current != Root)
+			{
+				const TSharedPtr<SWidget> Parent = Current->GetParentWidget();
+				if (!Parent.IsValid())
+				{
+					if (Root.IsValid())
+					{
+						throw py::value_error("widget_path: widget is not inside root");
+					}
+					break;
+				}
+				int32 SameType = 0;
+				int32 Position = 0;
+				for (const TSharedRef<SWidget>& Sibling : ChildrenOf(Parent.ToSharedRef()))
+				{
+					if (Sibling->GetTypeAsString().Equals(Current->GetTypeAsString(), ESearchCase::IgnoreCase))
+					{
+						if (Sibling == Current)
+						{
+							Position = SameType;
+						}
+						++SameType;
+					}
+				}
+				Steps.Insert(SameType > 1 ? FString::Printf(TEXT("%s[%d]"), *Current->GetTypeAsString(), Position) : Current->GetTypeAsString(), 0);
+				Current = Parent.ToSharedRef();
+			}
+			return ToPy(FString::Join(Steps, TEXT("/")));
 		}
 
 		py::dict WidgetInfo(int64_t Id)
@@ -267,6 +336,11 @@ namespace UeAutomation
 			if (const ITableRow* Row = dynamic_cast<const ITableRow*>(&Widget.Get()))
 			{
 				Info["selected"] = Row->IsItemSelected();
+			}
+			if (const SCheckBox* CheckBox = dynamic_cast<const SCheckBox*>(&Widget.Get()))
+			{
+				const ECheckBoxState State = CheckBox->GetCheckedState();
+				Info["checked"] = State == ECheckBoxState::Undetermined ? py::object(py::none()) : py::object(py::bool_(State == ECheckBoxState::Checked));
 			}
 			if (FSlateApplication::IsInitialized())
 			{
@@ -324,30 +398,10 @@ namespace UeAutomation
 			throw py::value_error(std::string(Function) + ": button must be 'left', 'right' or 'middle', not '" + Button + "'");
 		}
 
-		/** Presses and releases a mouse button over the widget, as a click does; true when the widget handled it. */
-		bool ClickWidget(const TSharedRef<SWidget>& Widget, const FKey& Button, bool bControl, bool bShift)
-		{
-			const FModifierKeysState Modifiers(bShift, false, bControl, false, false, false, false, false, false);
-			TSet<FKey> Pressed;
-			Pressed.Add(Button);
-			const FPointerEvent Down(0, FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), Pressed, Button, 0.0f, Modifiers);
-			const FPointerEvent Up(0, FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), TSet<FKey>(), Button, 0.0f, Modifiers);
-			const bool bDownHandled = Widget->OnMouseButtonDown(FGeometry(), Down).IsEventHandled();
-			bool bUpHandled = Widget->OnMouseButtonUp(FGeometry(), Up).IsEventHandled();
-			// An unhandled right click goes up the tree, as the engine routes it (to the list view for its context menu).
-			if (!bUpHandled && Button == EKeys::RightMouseButton)
-			{
-				for (TSharedPtr<SWidget> Parent = Widget->GetParentWidget(); Parent.IsValid() && !bUpHandled; Parent = Parent->GetParentWidget())
-				{
-					bUpHandled = Parent->OnMouseButtonUp(FGeometry(), Up).IsEventHandled();
-				}
-			}
-			return bDownHandled || bUpHandled;
-		}
-
 		bool Click(int64_t Id, const std::string& Button, bool bControl, bool bShift)
 		{
 			const FKey Key = ButtonFromName("click", Button);
+			RequireSlate("click");
 			const TSharedRef<SWidget> Widget = WidgetFromId("click", "widget", Id);
 			return ClickWidget(Widget, Key, bControl, bShift);
 		}
@@ -373,19 +427,7 @@ namespace UeAutomation
 				ITableRow* TableRow = dynamic_cast<ITableRow*>(&Row.Get());
 				Info["index"] = TableRow ? TableRow->GetIndexInList() : -1;
 				Info["selected"] = TableRow && TableRow->IsItemSelected();
-				FString Text;
-				TArray<TSharedRef<SWidget>> Pending = { Row };
-				while (Pending.Num() > 0 && Text.IsEmpty())
-				{
-					const TSharedRef<SWidget> Current = Pending[0];
-					Pending.RemoveAt(0);
-					if (const std::optional<FString> Own = OwnText(Current.Get()))
-					{
-						Text = *Own;
-					}
-					Pending.Append(ChildrenOf(Current));
-				}
-				Info["text"] = ToPy(Text);
+				Info["text"] = ToPy(FirstText(Row));
 				Out.append(Info);
 			}
 			return Out;
@@ -394,6 +436,7 @@ namespace UeAutomation
 		bool ClickRow(int64_t ListId, int Index, const std::string& Button, bool bControl, bool bShift)
 		{
 			const FKey Key = ButtonFromName("click_row", Button);
+			RequireSlate("click_row");
 			const TArray<TSharedRef<SWidget>> Rows = RowsOf("click_row", ListId);
 			if (Index < 0 || Index >= Rows.Num())
 			{
@@ -450,6 +493,89 @@ namespace UeAutomation
 		}
 	}
 
+	void RequireSlate(const char* Function)
+	{
+		RequireBooted(Function);
+		if (!FSlateApplication::IsInitialized())
+		{
+			throw std::runtime_error(std::string(Function) + ": the Slate application does not exist");
+		}
+	}
+
+	TSharedRef<SWidget> WidgetFromId(const char* Function, const char* Parameter, int64_t Id)
+	{
+		const TSharedPtr<SWidget> Widget = Handles().Find(Id);
+		if (!Widget.IsValid())
+		{
+			throw py::value_error(std::string(Function) + ": " + Parameter + " is not a live widget (" + std::to_string(Id) + ")");
+		}
+		return Widget.ToSharedRef();
+	}
+
+	/** The text a widget shows itself: a text block's or text box's text, or a window's title. */
+	std::optional<FString> OwnText(SWidget& Widget)
+	{
+		if (const STextBlock* Text = dynamic_cast<const STextBlock*>(&Widget))
+		{
+			return Text->GetText().ToString();
+		}
+		if (const SEditableTextBox* TextBox = dynamic_cast<const SEditableTextBox*>(&Widget))
+		{
+			return TextBox->GetText().ToString();
+		}
+		if (const SWindow* Window = dynamic_cast<const SWindow*>(&Widget))
+		{
+			return Window->GetTitle().ToString();
+		}
+		return std::nullopt;
+	}
+
+	TArray<TSharedRef<SWidget>> ChildrenOf(const TSharedRef<SWidget>& Widget)
+	{
+		TArray<TSharedRef<SWidget>> Result;
+		FChildren* Children = Widget->GetChildren();
+		for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
+		{
+			Result.Add(Children->GetChildAt(Index));
+		}
+		return Result;
+	}
+
+	bool ClickWidget(const TSharedRef<SWidget>& Widget, const FKey& Button, bool bControl, bool bShift)
+	{
+		FSlateApplication& App = FSlateApplication::Get();
+		const FModifierKeysState Modifiers(bShift, false, bControl, false, false, false, false, false, false);
+		TSet<FKey> Pressed;
+		Pressed.Add(Button);
+		const FPointerEvent Down(0, FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), Pressed, Button, 0.0f, Modifiers);
+		const FPointerEvent Up(0, FVector2D(0.0, 0.0), FVector2D(0.0, 0.0), TSet<FKey>(), Button, 0.0f, Modifiers);
+		const FWidgetPath Path = FWidgetPath::FromWidget(Widget);
+		const bool bDownHandled = App.RoutePointerDownEvent(Path, Down).IsEventHandled();
+		const bool bUpHandled = App.RoutePointerUpEvent(Path, Up).IsEventHandled();
+		return bDownHandled || bUpHandled;
+	}
+
+	int64_t IdOfWidget(const TSharedRef<SWidget>& Widget)
+	{
+		return Handles().IdOf(Widget);
+	}
+
+	FString FirstText(const TSharedRef<SWidget>& Widget)
+	{
+		TArray<TSharedRef<SWidget>> Pending = { Widget };
+		while (Pending.Num() > 0)
+		{
+			const TSharedRef<SWidget> Current = Pending[0];
+			Pending.RemoveAt(0);
+			if (const std::optional<FString> Own = OwnText(Current.Get()); Own && !Own->IsEmpty())
+			{
+				return *Own;
+			}
+			Pending.Append(ChildrenOf(Current));
+		}
+		return FString();
+	}
+
 	void RegisterSlate(py::module_& Module)
 	{
 		Module.def("slate_initialized", []() { return FSlateApplication::IsInitialized(); },
@@ -462,11 +588,20 @@ namespace UeAutomation
 			"The widget tree as text, one widget a line indented by depth: type, \"own text\", [collapsed]/[hidden]/[disabled]/[selected]/[checked], (tip \"...\").\n"
 			"Without root, every top-level window.");
 		Module.def("find_widgets", &FindWidgets, py::arg("type") = py::none(), py::arg("text") = py::none(), py::arg("root") = py::none(), py::arg("contains") = false,
-			"find_widgets(type: str | None = None, text: str | None = None, root: int | None = None, contains: bool = False) -> list[int]\n"
+			py::arg("path") = py::none(),
+			"find_widgets(type: str | None = None, text: str | None = None, root: int | None = None, contains: bool = False,\n"
+			"             path: str | None = None) -> list[int]\n"
 			"Widgets in tree order whose type (as given to SNew, ignoring case) and own text (a text block's text or a window's title;\n"
-			"exact, or a substring with contains=True) match.");
+			"exact, or a substring with contains=True) match. With path, only the widgets at that path below root (or below each\n"
+			"top-level window): 'SVerticalBox/SHorizontalBox[1]/SButton', each step a child's type, [n] the n-th child of that type\n"
+			"counted from 0, without [n] every child of that type.");
+		Module.def("widget_path", &WidgetPath, py::arg("widget"), py::arg("root") = py::none(),
+			"widget_path(widget: int, root: int | None = None) -> str\n"
+			"The widget's path below root (by default its top-level window) in find_widgets' form; [n] is written where the parent\n"
+			"has several children of the type, so find_widgets(path=widget_path(w, root), root=root) == [w].");
 		Module.def("widget", &WidgetInfo, py::arg("widget"),
-			"widget(widget: int) -> dict\nA widget's type, text, tool_tip, visibility, enabled, interactable, location, parent, children, window (and selected for rows).");
+			"widget(widget: int) -> dict\nA widget's type, text, tool_tip, visibility, enabled, interactable, location, parent, children, window\n"
+			"(and selected for rows, checked for check boxes: True, False or None when undetermined).");
 		Module.def("click", &Click, py::arg("widget"), py::arg("button") = "left", py::arg("control") = false, py::arg("shift") = false,
 			"click(widget: int, button: str = 'left', control: bool = False, shift: bool = False) -> bool\n"
 			"Presses and releases a mouse button over the widget (a button's or hyperlink's click, a row's selection, a right-click's context menu).\n"

@@ -166,3 +166,19 @@ def test_a_failing_command_line_script_returns_a_non_zero_error_level(tmp_path):
     """)
     assert completed.returncode == 0, completed.stderr
     assert completed.stdout.strip() == "OK"
+
+
+@pytest.mark.parametrize("set_flags, script, app", [
+    (lambda ue: ue.set_unattended(True), True, True),
+    (lambda ue: ue.set_unattended_script(True), True, False),
+    (lambda ue: (ue.set_unattended(True), ue.set_unattended(False)), False, False),
+])
+def test_the_unattended_flags_are_set_together_or_the_script_flag_alone_and_reset_clears_both(ue, set_flags, script, app):
+    import unreal
+
+    set_flags(ue)
+    assert (ue.is_unattended(), ue.is_app_unattended()) == (script, app)
+    # The engine reads the switch from the command line: FApp::IsUnattended() as the editor's own code sees it.
+    assert unreal.SystemLibrary.get_command_line().lower().split().count("-unattended") == int(app)
+    ue.reset()
+    assert (ue.is_unattended(), ue.is_app_unattended()) == (False, False)

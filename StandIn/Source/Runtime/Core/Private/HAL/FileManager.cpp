@@ -16,10 +16,41 @@
 DEFINE_LOG_CATEGORY_STATIC(LogFileManager, Log, All);
 
 using UE::Core::Private::FromNativePath;
-using UE::Core::Private::ToNativePath;
 
 namespace
 {
+	/**
+	 * Native spelling of an engine path. A relative path is relative to the base directory (the Binaries folder), as
+	 * FPaths::ConvertRelativePathToFull makes it and as the engine's platform file resolves it; the engine loop also makes
+	 * that folder the working directory, so relative paths given to the operating system land in the same place.
+	 */
+	std::string ToNativePath(const TCHAR* Path)
+	{
+		if (!Path || !*Path)
+		{
+			return std::string();
+		}
+		return UE::Core::Private::ToNativePath(*FPaths::ConvertRelativePathToFull(FString(Path)));
+	}
+
+	/** Whether every folder name of the path is one Windows accepts: none of < > : " | ? * or control characters (a drive's ':' aside). */
+	bool HasValidFolderNames(const TCHAR* Path)
+	{
+		FString Rest = Path ? Path : TEXT("");
+		if (Rest.Len() >= 2 && Rest[1] == TEXT(':') && FChar::IsAlpha(Rest[0]))
+		{
+			Rest.RightChopInline(2);
+		}
+		for (const TCHAR Char : Rest)
+		{
+			if (Char < 0x20 || FCString::Strchr(TEXT("<>:\"|?*"), Char))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	bool StatPath(const std::string& Path, struct stat& Info)
 	{
 		return !Path.empty() && ::stat(Path.c_str(), &Info) == 0;
@@ -199,7 +230,7 @@ namespace
 		bool MakeDirectory(const TCHAR* Path, bool Tree) override
 		{
 			const std::string Native = NativeDirectory(Path);
-			if (Native.empty())
+			if (Native.empty() || !HasValidFolderNames(Path))
 			{
 				return false;
 			}

@@ -13,9 +13,15 @@ namespace
 	/** FILEWRITE_Append in the engine's EFileWrite. */
 	constexpr uint32 FileWriteAppend = 0x04;
 
+	/** A relative file name is relative to the base directory, as the file manager resolves it. */
+	std::string NativeFilename(const TCHAR* Filename)
+	{
+		return UE::Core::Private::ToNativePath(*FPaths::ConvertRelativePathToFull(FString(Filename)));
+	}
+
 	bool ReadWholeFile(const TCHAR* Filename, std::string& OutBytes)
 	{
-		FILE* File = std::fopen(UE::Core::Private::ToNativePath(Filename).c_str(), "rb");
+		FILE* File = std::fopen(NativeFilename(Filename).c_str(), "rb");
 		if (!File)
 		{
 			return false;
@@ -37,7 +43,7 @@ namespace
 		{
 			FileManager->MakeDirectory(*FPaths::GetPath(FString(Filename)), true);
 		}
-		FILE* File = std::fopen(UE::Core::Private::ToNativePath(Filename).c_str(), (WriteFlags & FileWriteAppend) ? "ab" : "wb");
+		FILE* File = std::fopen(NativeFilename(Filename).c_str(), (WriteFlags & FileWriteAppend) ? "ab" : "wb");
 		if (!File)
 		{
 			UE_LOG(LogStreaming, Warning, TEXT("Failed to open '%s' for writing"), Filename);

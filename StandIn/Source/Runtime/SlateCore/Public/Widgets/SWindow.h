@@ -109,6 +109,8 @@ public:
 	bool IsTopmostWindow() const { return bIsTopmostWindow; }
 	bool IsPopupWindow() const { return bIsPopupWindow; }
 	bool HasTitleBar() const { return bCreateTitleBar; }
+	/** A window takes keyboard focus when clicked where nothing inside it does (tool tips and cursor decorators never). */
+	bool SupportsKeyboardFocus() const override { return Type != EWindowType::ToolTip && Type != EWindowType::CursorDecorator; }
 
 	/** The size of the client area as requested (ClientSize); zero when the content decides. */
 	FVector2D GetClientSizeInScreen() const { return Size; }

@@ -1,5 +1,7 @@
 #include "Widgets/Input/SEditableTextBox.h"
 
+#include "Framework/Application/SlateApplication.h"
+
 void SEditableTextBox::Construct(const FArguments& InArgs)
 {
 	Style = InArgs._Style ? InArgs._Style : &FEditableTextBoxStyle::GetDefault();
@@ -9,6 +11,7 @@ void SEditableTextBox::Construct(const FArguments& InArgs)
 	bIsReadOnly = InArgs._IsReadOnly;
 	bSelectAllTextWhenFocused = InArgs._SelectAllTextWhenFocused;
 	bRevertTextOnEscape = InArgs._RevertTextOnEscape;
+	bClearKeyboardFocusOnCommit = InArgs._ClearKeyboardFocusOnCommit;
 	MinDesiredWidth = InArgs._MinDesiredWidth;
 	OnTextChanged = InArgs._OnTextChanged;
 	OnTextCommitted = InArgs._OnTextCommitted;
@@ -52,9 +55,23 @@ FReply SEditableTextBox::OnFocusReceived(const FGeometry& MyGeometry, const FFoc
 
 void SEditableTextBox::OnFocusLost(const FFocusEvent& InFocusEvent)
 {
-	if (bIsEditing)
+	if (!bIsEditing)
 	{
+		return;
+	}
+	// The commit says how the focus went: the user clicked or tabbed away, or it was cleared, or code moved it.
+	switch (InFocusEvent.GetCause())
+	{
+	case EFocusCause::Mouse:
+	case EFocusCause::Navigation:
 		Commit(ETextCommit::OnUserMovedFocus);
+		break;
+	case EFocusCause::Cleared:
+		Commit(ETextCommit::OnCleared);
+		break;
+	default:
+		Commit(ETextCommit::Default);
+		break;
 	}
 }
 
@@ -100,6 +117,16 @@ FReply SEditableTextBox::OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent&
 	{
 		BeginEditing();
 		Commit(ETextCommit::OnEnter);
+		if (bClearKeyboardFocusOnCommit.Get() && FSlateApplication::IsInitialized() && FSlateApplication::Get().GetKeyboardFocusedWidget().Get() == this)
+		{
+			FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Cleared);
+		}
+		return FReply::Handled();
+	}
+	if (InKeyEvent.GetKey() == EKeys::A && InKeyEvent.IsControlDown() && !bIsReadOnly.Get())
+	{
+		BeginEditing();
+		bAllSelected = true;
 		return FReply::Handled();
 	}
 	if (InKeyEvent.GetKey() == EKeys::Escape && bIsEditing)

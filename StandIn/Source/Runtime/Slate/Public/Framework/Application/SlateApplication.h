@@ -6,6 +6,7 @@
 #include "Framework/Application/IMenu.h"
 #include "Framework/Application/MenuStack.h"
 #include "Input/Events.h"
+#include "Input/Reply.h"
 #include "Layout/WidgetPath.h"
 
 class GenericApplication;
@@ -107,6 +108,27 @@ public:
 	void ClearKeyboardFocus(const EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
 	TSharedPtr<SWidget> GetKeyboardFocusedWidget() const { return FocusedWidget.Pin(); }
 
+	// Input (Private/Framework/Application/SlateApplicationInput.cpp)
+
+	/**
+	 * A mouse button went down over the last widget of the path: the event bubbles from that widget towards the window
+	 * until one handles it. A widget that captures the mouse receives the button's release. Unless the handler moved the
+	 * focus, the innermost widget on the path that supports keyboard focus receives it (EFocusCause::Mouse).
+	 */
+	FReply RoutePointerDownEvent(const FWidgetPath& WidgetsUnderPointer, const FPointerEvent& PointerEvent);
+	/** The mouse button went up: to the widget that captured the mouse, otherwise bubbling from the path's last widget. */
+	FReply RoutePointerUpEvent(const FWidgetPath& WidgetsUnderPointer, const FPointerEvent& PointerEvent);
+	/**
+	 * A key went down: it bubbles from the focused widget towards its window. An unhandled Tab moves the focus to the
+	 * next (with Shift the previous) focusable widget of that window in tree order (EFocusCause::Navigation).
+	 */
+	bool ProcessKeyDownEvent(const FKeyEvent& InKeyEvent);
+	bool ProcessKeyUpEvent(const FKeyEvent& InKeyEvent);
+	/** A character was typed: it bubbles from the focused widget towards its window. */
+	bool ProcessKeyCharEvent(const FCharacterEvent& InCharacterEvent);
+	/** The widget holding the mouse capture, or null. */
+	TSharedPtr<SWidget> GetMouseCaptor() const { return MouseCaptor.Pin(); }
+
 	// Events
 
 	FSlateTickEvent& OnPreTick() { return PreTickEvent; }
@@ -134,6 +156,7 @@ private:
 	TWeakPtr<SWindow> ActiveTopLevelWindow;
 	TArray<TSharedRef<IMenu>> OpenMenus;
 	TWeakPtr<SWidget> FocusedWidget;
+	TWeakPtr<SWidget> MouseCaptor;
 	FSlateTickEvent PreTickEvent;
 	FSlateTickEvent PostTickEvent;
 	FModalLoopTickEvent ModalLoopTickEvent;

@@ -1,5 +1,5 @@
 // SEditableTextBox: a one-line text field in a border. Typed characters change the text (OnTextChanged);
-// Enter or moving the focus away commits it (OnTextCommitted).
+// Enter, Escape or moving the focus away commits it (OnTextCommitted); Ctrl+A selects the whole text.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -73,6 +73,7 @@ private:
 	TAttribute<bool> bIsReadOnly;
 	TAttribute<bool> bSelectAllTextWhenFocused;
 	TAttribute<bool> bRevertTextOnEscape;
+	TAttribute<bool> bClearKeyboardFocusOnCommit;
 	TAttribute<float> MinDesiredWidth;
 	FOnTextChanged OnTextChanged;
 	FOnTextCommitted OnTextCommitted;
