@@ -6,7 +6,7 @@ packages=(
   cmake g++ make git
   python3.11 python3-dev python3-pytest pybind11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin
+  librsvg2-bin fonts-wqy-microhei
 )
 
 missing=()

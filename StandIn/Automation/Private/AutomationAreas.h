@@ -28,7 +28,8 @@ namespace UeAutomation
 	 * the platform dialogs (answer_folder_dialog, pending_folder_answers, platform_dialogs). */
 	void RegisterMenus(pybind11::module_& Module);
 
-	/** Adds slate_initialized, windows, widget_tree, find_widgets, widget_path, widget, click, list_rows, click_row, close_window, texture_reloads, style_set. */
+	/** Adds slate_initialized, windows, widget_tree, find_widgets, widget_path, widget, click, list_rows, click_row, close_window,
+	 * layout_windows, layout, render_window, texture_reloads, style_set. */
 	void RegisterSlate(pybind11::module_& Module);
 
 	/** Adds type_text, set_text, press_key, set_focus, focused_widget, combo_items, pick_combo_item. */

@@ -1,11 +1,16 @@
 // Slate as the user sees it: windows and widget trees read as text, widgets found by type or text,
-// buttons, hyperlinks and list rows clicked, windows closed with their title-bar button.
+// buttons, hyperlinks and list rows clicked, windows closed with their title-bar button, widgets' places
+// in their window and pictures of windows.
 #include "AutomationAreas.h"
 #include "AutomationWidgets.h"
 
 #include "Framework/Application/SlateApplication.h"
+#include "Layout/ArrangedChildren.h"
 #include "Layout/Children.h"
+#include "Layout/WidgetPath.h"
+#include "Rendering/DrawElements.h"
 #include "Rendering/SlateRenderer.h"
+#include "Rendering/SlateSvgRenderer.h"
 #include "Styling/SlateStyle.h"
 #include "Styling/SlateStyleRegistry.h"
 #include "Widgets/Input/SCheckBox.h"
@@ -69,6 +74,17 @@ namespace UeAutomation
 		{
 			static FWidgetHandles Instance;
 			return Instance;
+		}
+
+		SWindow& WindowFromId(const char* Function, int64_t Id)
+		{
+			const TSharedRef<SWidget> Widget = WidgetFromId(Function, "window", Id);
+			SWindow* Window = dynamic_cast<SWindow*>(&Widget.Get());
+			if (!Window)
+			{
+				throw py::type_error(std::string(Function) + ": window must be a window, not " + TCHAR_TO_UTF8(*Widget->GetTypeAsString()));
+			}
+			return *Window;
 		}
 
 		const char* WindowTypeName(EWindowType InType)
@@ -356,6 +372,13 @@ namespace UeAutomation
 			py::dict Info;
 			Info["id"] = Handles().IdOf(Window);
 			Info["title"] = ToPy(Window->GetTitle().ToString());
+			Info["x"] = Window->GetPositionInScreen().X;
+			Info["y"] = Window->GetPositionInScreen().Y;
+			Info["width"] = Window->GetSizeInScreen().X;
+			Info["height"] = Window->GetSizeInScreen().Y;
+			Info["client_width"] = Window->GetClientSizeInScreen().X;
+			Info["client_height"] = Window->GetClientSizeInScreen().Y;
+			Info["title_bar_height"] = Window->GetTitleBarSize().Get();
 			Info["type"] = WindowTypeName(Window->GetType());
 			Info["modal"] = Window->IsModalWindow();
 			Info["active"] = App.GetActiveTopLevelWindow() == Window;
@@ -373,6 +396,7 @@ namespace UeAutomation
 		{
 			RequireSlate("windows");
 			FSlateApplication& App = FSlateApplication::Get();
+			App.DrawWindows();
 			py::list Out;
 			for (const TSharedRef<SWindow>& Window : bInteractiveOnly ? App.GetInteractiveTopLevelWindows() : App.GetTopLevelWindows())
 			{
@@ -448,12 +472,7 @@ namespace UeAutomation
 		bool CloseWindow(int64_t Id)
 		{
 			RequireSlate("close_window");
-			const TSharedRef<SWidget> Widget = WidgetFromId("close_window", "window", Id);
-			SWindow* Window = dynamic_cast<SWindow*>(&Widget.Get());
-			if (!Window)
-			{
-				throw py::type_error(std::string("close_window: window must be a window, not ") + TCHAR_TO_UTF8(*Widget->GetTypeAsString()));
-			}
+			SWindow* Window = &WindowFromId("close_window", Id);
 			if (!Window->HasCloseBox())
 			{
 				return false;
@@ -461,6 +480,79 @@ namespace UeAutomation
 			Window->RequestDestroyWindow();
 			FSlateApplication::Get().Tick();
 			return Window->IsDestroyed();
+		}
+
+		/** The widget's geometry in its window, found by arranging each widget on the path from the window down; unset when it is not arranged. */
+		std::optional<FGeometry> GeometryInWindow(const FWidgetPath& Path)
+		{
+			FGeometry Geometry = static_cast<SWindow&>(Path.GetWidgets()[0].Get()).GetWindowGeometryInWindow();
+			for (int32 Index = 1; Index < Path.GetWidgets().Num(); ++Index)
+			{
+				FArrangedChildren Arranged(EVisibility::All);
+				Path.GetWidgets()[Index - 1]->ArrangeChildren(Geometry, Arranged);
+				const FArrangedWidget* Found = Arranged.GetInternalArray().FindByPredicate([&Path, Index](const FArrangedWidget& Child)
+				{
+					return Child.Widget == Path.GetWidgets()[Index];
+				});
+				if (!Found)
+				{
+					return std::nullopt;
+				}
+				Geometry = Found->Geometry;
+			}
+			return Geometry;
+		}
+
+		py::dict Layout(int64_t Id)
+		{
+			RequireSlate("layout");
+			const TSharedRef<SWidget> Widget = WidgetFromId("layout", "widget", Id);
+			const FWidgetPath Path = FWidgetPath::FromWidget(Widget);
+			const TSharedPtr<SWindow> Window = Path.GetWindow();
+			if (!Window.IsValid())
+			{
+				throw py::value_error("layout: widget is not in a window");
+			}
+			FSlateApplication::Get().DrawWindows();
+			const std::optional<FGeometry> Geometry = GeometryInWindow(Path);
+			py::dict Info;
+			Info["id"] = Id;
+			Info["window"] = Handles().IdOf(Window.ToSharedRef());
+			Info["arranged"] = Geometry.has_value();
+			const FVector2D Position = Geometry ? Geometry->GetAbsolutePosition() : FVector2D(0.0, 0.0);
+			const FVector2D Size = Geometry ? Geometry->GetLocalSize() : FVector2D(0.0, 0.0);
+			Info["x"] = Position.X;
+			Info["y"] = Position.Y;
+			Info["width"] = Size.X;
+			Info["height"] = Size.Y;
+			Info["desired_width"] = Widget->GetDesiredSize().X;
+			Info["desired_height"] = Widget->GetDesiredSize().Y;
+			Info["visibility"] = ToPy(Widget->GetVisibility().ToString());
+			return Info;
+		}
+
+		py::dict RenderWindow(int64_t Id, const std::u16string& Path)
+		{
+			RequireSlate("render_window");
+			SWindow& Window = WindowFromId("render_window", Id);
+			FSlateApplication& App = FSlateApplication::Get();
+			App.DrawWindows();
+			const TSharedPtr<const FSlateWindowElementList> Elements = App.GetRenderer()->GetDrawnElements(Window);
+			if (!Elements.IsValid())
+			{
+				throw py::value_error("render_window: the window is not shown");
+			}
+			FString Error;
+			if (!FSlateSvgRenderer::RenderToPng(*Elements, ToUE(Path), &Error))
+			{
+				throw std::runtime_error("render_window: " + std::string(TCHAR_TO_UTF8(*Error)));
+			}
+			py::dict Info;
+			Info["path"] = ToPy(ToUE(Path));
+			Info["width"] = FMath::CeilToDouble(Elements->GetWindowSize().X);
+			Info["height"] = FMath::CeilToDouble(Elements->GetWindowSize().Y);
+			Info["elements"] = Elements->GetDrawElements().Num();
+			return Info;
 		}
 
 		py::object StyleSet(const std::u16string& Name)
@@ -581,7 +673,8 @@ namespace UeAutomation
 		Module.def("slate_initialized", []() { return FSlateApplication::IsInitialized(); },
 			"slate_initialized() -> bool\nWhether the Slate application exists.");
 		Module.def("windows", &Windows, py::arg("interactive") = false,
-			"windows(interactive: bool = False) -> list[dict]\nThe top-level windows (id, title, type, modal, active, visible, child_windows);\n"
+			"windows(interactive: bool = False) -> list[dict]\nThe top-level windows, laid out now: id, title, type, modal, active, visible, child_windows,\n"
+			"x, y (on the desktop), width, height (title bar included), client_width, client_height, title_bar_height;\n"
 			"with interactive=True only those the user can reach now (the top-most modal window while one is open).");
 		Module.def("widget_tree", &WidgetTree, py::arg("root") = py::none(), py::arg("max_depth") = 64, py::arg("with_ids") = false,
 			"widget_tree(root: int | None = None, max_depth: int = 64, with_ids: bool = False) -> str\n"
@@ -613,6 +706,13 @@ namespace UeAutomation
 			"Clicks the row at that index (control adds or removes it in a multi-selection).");
 		Module.def("close_window", &CloseWindow, py::arg("window"),
 			"close_window(window: int) -> bool\nThe title bar's close button: the window closes on the next Slate tick, which runs at once.");
+		Module.def("layout_windows", []() { RequireSlate("layout_windows"); FSlateApplication::Get().DrawWindows(); },
+			"layout_windows() -> None\nLays out and paints every shown window now, as a frame does (autosized windows take their content's size).");
+		Module.def("layout", &Layout, py::arg("widget"),
+			"layout(widget: int) -> dict\nThe widget's place after laying its window out: id, window, arranged (False when it or an ancestor is collapsed),\n"
+			"x, y (in window coordinates, the title bar at the top), width, height, desired_width, desired_height, visibility.");
+		Module.def("render_window", &RenderWindow, py::arg("window"), py::arg("path"),
+			"render_window(window: int, path: str) -> dict\nLays the window out, paints it and writes its picture as a PNG file: path, width, height, elements.");
 		Module.def("texture_reloads", []() { RequireSlate("texture_reloads"); return FSlateApplication::Get().GetRenderer()->GetNumTextureReloads(); },
 			"texture_reloads() -> int\nHow often the renderer reloaded its texture resources.");
 		Module.def("style_set", &StyleSet, py::arg("name"),

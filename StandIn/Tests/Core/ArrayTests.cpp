@@ -198,3 +198,23 @@ TEST(TArrayDeathTest, OutOfRangeIndexIsFatal)
 	TArray<int32> Values = {1};
 	EXPECT_DEATH((void)Values[3], "Array index out of bounds: 3 into an array of size 1");
 }
+
+TEST(TArrayTest, GetRefAddersReturnTheElementInTheGrownArray)
+{
+	TArray<FString> Strings;
+	TArray<int32> Numbers;
+	for (int32 Index = 0; Index < 64; ++Index)
+	{
+		Strings.Add_GetRef(FString::FromInt(Index)) += TEXT("!");
+		Strings.Emplace_GetRef(TEXT("e")) += TEXT("?");
+		Numbers.AddDefaulted_GetRef() = Index;
+		Numbers.AddZeroed_GetRef() = -Index;
+	}
+	for (int32 Index = 0; Index < 64; ++Index)
+	{
+		EXPECT_EQ(Strings[Index * 2], FString::FromInt(Index) + TEXT("!"));
+		EXPECT_EQ(Strings[Index * 2 + 1], FString(TEXT("e?")));
+		EXPECT_EQ(Numbers[Index * 2], Index);
+		EXPECT_EQ(Numbers[Index * 2 + 1], -Index);
+	}
+}

@@ -6,13 +6,82 @@
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogLinux, Log, All);
 
 namespace
 {
+	std::vector<std::string> SplitParams(const std::string& Params)
+	{
+		std::vector<std::string> Words;
+		std::string Word;
+		bool bInQuotes = false;
+		bool bHasWord = false;
+		for (const char Character : Params)
+		{
+			if (Character == '"')
+			{
+				bInQuotes = !bInQuotes;
+				bHasWord = true;
+			}
+			else if (Character == ' ' && !bInQuotes)
+			{
+				if (bHasWord)
+				{
+					Words.push_back(Word);
+				}
+				Word.clear();
+				bHasWord = false;
+			}
+			else
+			{
+				Word += Character;
+				bHasWord = true;
+			}
+		}
+		if (bHasWord)
+		{
+			Words.push_back(Word);
+		}
+		return Words;
+	}
+
+	/** Reads both pipes until the child closes them. */
+	void DrainPipes(int OutFd, int ErrFd, std::string& OutText, std::string& ErrText)
+	{
+		pollfd Fds[2] = { { OutFd, POLLIN, 0 }, { ErrFd, POLLIN, 0 } };
+		std::string* Targets[2] = { &OutText, &ErrText };
+		int Open = 2;
+		while (Open > 0 && poll(Fds, 2, -1) > 0)
+		{
+			for (int Index = 0; Index < 2; ++Index)
+			{
+				if (Fds[Index].fd >= 0 && (Fds[Index].revents & (POLLIN | POLLHUP | POLLERR)))
+				{
+					char Buffer[4096];
+					const ssize_t Read = read(Fds[Index].fd, Buffer, sizeof(Buffer));
+					if (Read > 0)
+					{
+						Targets[Index]->append(Buffer, size_t(Read));
+					}
+					else
+					{
+						close(Fds[Index].fd);
+						Fds[Index].fd = -1;
+						--Open;
+					}
+				}
+			}
+		}
+	}
+
 	FString DirectoryOf(const FString& FilePath)
 	{
 		FString Result = FilePath;
@@ -160,4 +229,80 @@ void FPlatformProcess::FreeDllHandle(void* DllHandle)
 void* FPlatformProcess::GetDllExport(void* DllHandle, const TCHAR* ProcName)
 {
 	return DllHandle ? dlsym(DllHandle, UE::Core::Private::ToNativePath(ProcName).c_str()) : nullptr;
+}
+
+bool FPlatformProcess::ExecProcess(const TCHAR* URL, const TCHAR* Params, int32* OutReturnCode, FString* OutStdOut, FString* OutStdErr,
+	const TCHAR* OptionalWorkingDirectory, bool bShouldEndWithParentProcess)
+{
+	std::vector<std::string> Words = SplitParams(TCHAR_TO_UTF8(Params ? Params : TEXT("")));
+	Words.insert(Words.begin(), std::string(TCHAR_TO_UTF8(URL)));
+	std::vector<char*> Argv;
+	for (std::string& Word : Words)
+	{
+		Argv.push_back(Word.data());
+	}
+	Argv.push_back(nullptr);
+	const std::string WorkingDirectory = OptionalWorkingDirectory ? std::string(TCHAR_TO_UTF8(OptionalWorkingDirectory)) : std::string();
+
+	int OutPipe[2];
+	int ErrPipe[2];
+	int StartPipe[2];
+	if (pipe(OutPipe) != 0 || pipe(ErrPipe) != 0 || pipe(StartPipe) != 0)
+	{
+		return false;
+	}
+	const pid_t Child = fork();
+	if (Child == 0)
+	{
+		dup2(OutPipe[1], STDOUT_FILENO);
+		dup2(ErrPipe[1], STDERR_FILENO);
+		close(OutPipe[0]);
+		close(ErrPipe[0]);
+		close(StartPipe[0]);
+		fcntl(StartPipe[1], F_SETFD, FD_CLOEXEC);
+		if (!WorkingDirectory.empty() && chdir(WorkingDirectory.c_str()) != 0)
+		{
+			_exit(127);
+		}
+		execvp(Argv[0], Argv.data());
+		// Tells the parent the program could not be started.
+		const char Failed = 1;
+		(void)!write(StartPipe[1], &Failed, 1);
+		_exit(127);
+	}
+	close(OutPipe[1]);
+	close(ErrPipe[1]);
+	close(StartPipe[1]);
+	if (Child < 0)
+	{
+		close(OutPipe[0]);
+		close(ErrPipe[0]);
+		close(StartPipe[0]);
+		return false;
+	}
+	std::string OutText;
+	std::string ErrText;
+	DrainPipes(OutPipe[0], ErrPipe[0], OutText, ErrText);
+	char StartFailed = 0;
+	const bool bStartFailed = read(StartPipe[0], &StartFailed, 1) == 1;
+	close(StartPipe[0]);
+	int Status = 0;
+	waitpid(Child, &Status, 0);
+	if (bStartFailed)
+	{
+		return false;
+	}
+	if (OutReturnCode)
+	{
+		*OutReturnCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+	}
+	if (OutStdOut)
+	{
+		*OutStdOut = UTF8_TO_TCHAR(OutText.c_str());
+	}
+	if (OutStdErr)
+	{
+		*OutStdErr = UTF8_TO_TCHAR(ErrText.c_str());
+	}
+	return true;
 }

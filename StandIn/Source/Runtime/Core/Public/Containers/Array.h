@@ -209,7 +209,9 @@ public:
 	template <typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return Data[Emplace(Forward<ArgsType>(Args)...)];
+		// The index first: growing the array moves Data.
+		const SizeType Index = Emplace(Forward<ArgsType>(Args)...);
+		return Data[Index];
 	}
 
 	template <typename... ArgsType>
@@ -271,8 +273,8 @@ public:
 		return Index;
 	}
 
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed(1)]; }
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted(1)]; }
+	ElementType& AddZeroed_GetRef() { const SizeType Index = AddZeroed(1); return Data[Index]; }
+	ElementType& AddDefaulted_GetRef() { const SizeType Index = AddDefaulted(1); return Data[Index]; }
 
 	void Init(const ElementType& Element, SizeType Number)
 	{

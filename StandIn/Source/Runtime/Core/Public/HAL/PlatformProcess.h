@@ -35,4 +35,11 @@ struct CORE_API FPlatformProcess
 	static void* GetDllHandle(const TCHAR* Filename);
 	static void FreeDllHandle(void* DllHandle);
 	static void* GetDllExport(void* DllHandle, const TCHAR* ProcName);
+
+	/**
+	 * Runs a program (looked up on PATH) and waits for it. Params are split at spaces; double quotes group words.
+	 * Returns false when the program could not be started.
+	 */
+	static bool ExecProcess(const TCHAR* URL, const TCHAR* Params, int32* OutReturnCode, FString* OutStdOut, FString* OutStdErr,
+		const TCHAR* OptionalWorkingDirectory = nullptr, bool bShouldEndWithParentProcess = false);
 };

@@ -96,6 +96,14 @@ public:
 protected:
 	explicit SBoxPanel(EOrientation InOrientation);
 
+	/** Along the box: the sum of the children's desired sizes (each capped by its maximum) and paddings; across it: the largest. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/**
+	 * Auto slots get their child's desired size, fill slots share what is left in proportion to their fill
+	 * coefficients; a maximum size caps either. Collapsed children take no space and are not arranged.
+	 */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+
 	template <typename ArgsType>
 	void AddSlotsFromArguments(TArray<ArgsType>& InSlots)
 	{

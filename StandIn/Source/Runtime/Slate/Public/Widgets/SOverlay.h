@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Layout/Children.h"
+#include "Layout/LayoutUtils.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SPanel.h"
 
@@ -60,6 +61,29 @@ public:
 	bool RemoveSlot(const TSharedRef<SWidget>& Widget) { return Children.Remove(Widget) != INDEX_NONE; }
 	void ClearChildren() { Children.Empty(); }
 	int32 GetNumWidgets() const { return Children.Num(); }
+
+protected:
+	/** The largest child's desired size with its slot's padding. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+	{
+		FVector2D Largest(0.0, 0.0);
+		for (int32 Index = 0; Index < Children.Num(); ++Index)
+		{
+			const FVector2D ChildSize = GetSlotDesiredSize(Children[Index].GetWidget().Get(), Children[Index].GetPadding());
+			Largest = FVector2D(FMath::Max(Largest.X, ChildSize.X), FMath::Max(Largest.Y, ChildSize.Y));
+		}
+		return Largest;
+	}
+
+	/** Every child in the whole overlay, each with its slot's padding and alignment. */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override
+	{
+		for (int32 Index = 0; Index < Children.Num(); ++Index)
+		{
+			const FOverlaySlot& Slot = Children[Index];
+			ArrangeSingleChild(AllottedGeometry, ArrangedChildren, Slot.GetWidget(), Slot.GetPadding(), Slot.GetHorizontalAlignment(), Slot.GetVerticalAlignment());
+		}
+	}
 
 private:
 	TPanelChildren<FOverlaySlot> Children;

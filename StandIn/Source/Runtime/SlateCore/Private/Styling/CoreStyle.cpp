@@ -25,6 +25,10 @@ namespace
 
 		const FVector2D Icon16x16(16.0, 16.0);
 		const FLinearColor Foreground(0.72f, 0.72f, 0.72f, 1.0f);
+		// The editor's dark theme: the panel behind windows' content, the title bar and the inside of text fields.
+		const FLinearColor Panel = FLinearColor::FromSRGBColor(FColor(0x24, 0x24, 0x24));
+		const FLinearColor Title = FLinearColor::FromSRGBColor(FColor(0x15, 0x15, 0x15));
+		const FLinearColor Input = FLinearColor::FromSRGBColor(FColor(0x0F, 0x0F, 0x0F));
 
 		Style->Set(TEXT("Checkerboard"), new FSlateImageBrush(Style->RootToContentDir(TEXT("Starship/Common/Checker"), TEXT(".png")), Icon16x16, FLinearColor::White, ESlateBrushTileType::Both));
 		Style->Set(TEXT("NoBorder"), new FSlateNoResource());
@@ -92,11 +96,17 @@ namespace
 		Style->Set(TEXT("Checkbox"), CheckBox);
 
 		FEditableTextBoxStyle EditableTextBox;
+		EditableTextBox.BackgroundImageNormal = FSlateColorBrush(Input);
 		EditableTextBox.TextStyle = NormalText;
 		Style->Set(TEXT("NormalEditableTextBox"), EditableTextBox);
 
+		FComboButtonStyle ComboButton;
+		ComboButton.ButtonStyle = Button;
+		ComboButton.DownArrowImage = FSlateVectorImageBrush(Style->RootToContentDir(TEXT("Starship/Common/chevron-down"), TEXT(".svg")), Icon16x16);
+		Style->Set(TEXT("ComboButton"), ComboButton);
+
 		FComboBoxStyle ComboBox;
-		ComboBox.ComboButtonStyle.ButtonStyle = Button;
+		ComboBox.ComboButtonStyle = ComboButton;
 		ComboBox.ContentPadding = FMargin(4.0f, 2.0f);
 		Style->Set(TEXT("ComboBox"), ComboBox);
 
@@ -104,6 +114,8 @@ namespace
 
 		FWindowStyle Window;
 		Window.TitleTextStyle = NormalText;
+		Window.BackgroundBrush = FSlateColorBrush(Panel);
+		Window.ActiveTitleBrush = FSlateColorBrush(Title);
 		Style->Set(TEXT("Window"), Window);
 		return Style;
 	}

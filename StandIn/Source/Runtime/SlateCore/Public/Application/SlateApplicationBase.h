@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Layout/SlateRect.h"
 
 class FSlateRenderer;
 class GenericApplication;
@@ -32,6 +33,11 @@ public:
 	virtual TSharedPtr<SWindow> FindWidgetWindow(TSharedRef<const SWidget> InWidget) const = 0;
 	/** Makes the window the active one (it comes to the front). */
 	virtual void ActivateWindow(const TSharedRef<SWindow>& InWindow) = 0;
+
+	/** The work area (the desktop without the task bar) of the display the user works on. */
+	virtual FSlateRect GetPreferredWorkArea() const = 0;
+	/** The work area of the display that holds most of the rectangle. */
+	virtual FSlateRect GetWorkArea(const FSlateRect& InRect) const = 0;
 
 protected:
 	static TSharedPtr<FSlateApplicationBase> CurrentBaseApplication;

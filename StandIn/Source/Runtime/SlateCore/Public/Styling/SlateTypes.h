@@ -120,6 +120,7 @@ struct SLATECORE_API FWindowStyle : public FSlateWidgetStyle
 	SLATE_PRIVATE_WIDGET_STYLE_TYPE(FWindowStyle)
 
 	FTextBlockStyle TitleTextStyle;
+	FSlateBrush ActiveTitleBrush;
 	FSlateBrush BackgroundBrush;
 	FSlateBrush BorderBrush;
 	FSlateColor BackgroundColor = FLinearColor::White;

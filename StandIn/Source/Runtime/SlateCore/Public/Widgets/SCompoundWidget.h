@@ -21,6 +21,14 @@ public:
 protected:
 	SCompoundWidget();
 
+	/** The child's desired size plus the slot's padding. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** The child in the whole geometry, with the slot's padding and alignment. */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	/** Paints the child with this widget's colour tint and foreground colour. */
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 	/** The one slot of a compound widget, with its alignment and padding. */
 	struct SLATECORE_API FCompoundWidgetOneChildSlot : public FSingleWidgetChildrenWithSlot
 	{

@@ -10,8 +10,13 @@
 #include "Types/SlateEnums.h"
 #include "Widgets/InvalidateWidgetReason.h"
 
+class FArrangedChildren;
 class FChildren;
+class FPaintArgs;
+class FSlateWindowElementList;
+class FWidgetStyle;
 struct FSlateBaseNamedArgs;
+struct FSlateRect;
 
 class SLATECORE_API SWidget : public TSharedFromThis<SWidget>
 {
@@ -91,7 +96,47 @@ public:
 	/** Called once per frame by the application for widgets that need it. */
 	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) {}
 
+	// Layout
+
+	/** Computes the desired sizes of this widget and of everything below it, children first; a collapsed widget desires nothing. */
+	void SlatePrepass();
+	void SlatePrepass(float InLayoutScaleMultiplier);
+	/** The desired size cached by the last prepass. */
+	FVector2D GetDesiredSize() const { return DesiredSize; }
+	float GetPrepassLayoutScaleMultiplier() const { return PrepassLayoutScaleMultiplier; }
+
+	/** Places the children that pass the list's visibility filter in the allotted geometry (collapsed children are never placed). */
+	void ArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren, bool bUpdateAttributes = false) const;
+
+	/** Draws the widget and its children into the element list unless it is hidden or collapsed; returns the highest layer used. */
+	int32 Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+	/** The geometry of the last paint. */
+	const FGeometry& GetPaintSpaceGeometry() const { return PaintSpaceGeometry; }
+	const FGeometry& GetTickSpaceGeometry() const { return PaintSpaceGeometry; }
+	const FGeometry& GetCachedGeometry() const { return PaintSpaceGeometry; }
+
+protected:
+	/** The size the widget would like, from its children's desired sizes; by default the largest child's (children on top of each other). */
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const;
+	/** By default every child that is not collapsed fills the allotted geometry. */
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const;
+	/** By default paints the arranged visible children. */
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+
+	void CacheDesiredSize(float InLayoutScaleMultiplier);
+	/** Arranges the visible children and paints each one above this widget's layer. */
+	int32 PaintArrangedChildren(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+
 private:
+	void Prepass_Internal(float InLayoutScaleMultiplier);
+
+	FVector2D DesiredSize = FVector2D(0.0, 0.0);
+	float PrepassLayoutScaleMultiplier = 1.0f;
+	mutable FGeometry PaintSpaceGeometry;
+
 	FName TypeOfWidget;
 	FName CreatedInLocation;
 	TWeakPtr<SWidget> ParentWidgetPtr;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Layout/SlateRect.h"
+#include "Types/SlateStructs.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SCompoundWidget.h"
 
@@ -36,6 +38,12 @@ enum class EWindowType : uint8
 	CursorDecorator,
 	GameWindow,
 };
+
+namespace SWindowDefs
+{
+	/** The height of the title bar Slate draws for a window that has one. */
+	static constexpr float DefaultTitleBarSize = 34.0f;
+}
 
 DECLARE_DELEGATE_OneParam(FOnWindowClosed, const TSharedRef<SWindow>&);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnWindowClosedEvent, const TSharedRef<SWindow>&);
@@ -112,11 +120,29 @@ public:
 	/** A window takes keyboard focus when clicked where nothing inside it does (tool tips and cursor decorators never). */
 	bool SupportsKeyboardFocus() const override { return Type != EWindowType::ToolTip && Type != EWindowType::CursorDecorator; }
 
-	/** The size of the client area as requested (ClientSize); zero when the content decides. */
+	/** The size of the client area (below the title bar): ClientSize, or for an autosized window its content's desired size once laid out. */
 	FVector2D GetClientSizeInScreen() const { return Size; }
 	FVector2D GetPositionInScreen() const { return ScreenPosition; }
 	void Resize(FVector2D NewClientSize) { Size = NewClientSize; }
 	void MoveWindowTo(FVector2D NewPosition) { ScreenPosition = NewPosition; }
+	/** Moves the window and gives it a new window size (title bar included). */
+	void ReshapeWindow(FVector2D NewPosition, FVector2D NewSize);
+
+	bool IsAutosized() const { return SizingRule == ESizingRule::Autosized; }
+	/** The height of the title bar (zero for a window without one). */
+	FOptionalSize GetTitleBarSize() const { return bCreateTitleBar ? FOptionalSize(SWindowDefs::DefaultTitleBarSize) : FOptionalSize(0.0f); }
+	/** The window's size for a client area of that size: the title bar is added. */
+	FVector2D GetWindowSizeFromClientSize(FVector2D InClientSize) const;
+	/** The whole window's size, title bar included. */
+	FVector2D GetSizeInScreen() const { return GetWindowSizeFromClientSize(Size); }
+	/** The size the window's content asks for, title bar included (after a prepass). */
+	FVector2D GetDesiredSizeDesktopPixels() const { return GetDesiredSize(); }
+	FSlateRect GetRectInScreen() const { return FSlateRect(ScreenPosition, ScreenPosition + GetSizeInScreen()); }
+	/** The window's geometry with its top-left corner on the desktop, and in its own space (at 0,0). */
+	FGeometry GetWindowGeometryInScreen() const { return FGeometry::MakeRoot(GetSizeInScreen(), ScreenPosition); }
+	FGeometry GetWindowGeometryInWindow() const { return FGeometry::MakeRoot(GetSizeInScreen()); }
+	/** Places the window in the centre of a work area. */
+	void CenterInWorkArea(const FSlateRect& WorkArea);
 
 	/** Asks for the window to close (as its close button does); the application destroys it on its next tick. */
 	void RequestDestroyWindow();
@@ -147,6 +173,15 @@ public:
 	bool RemoveDescendantWindow(const TSharedRef<SWindow>& DescendantToRemove);
 	const TArray<TSharedRef<SWindow>>& GetChildWindows() const { return ChildWindows; }
 	TArray<TSharedRef<SWindow>>& GetChildWindows() { return ChildWindows; }
+
+protected:
+	/** The content's desired size and padding, plus the title bar. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** The content fills the window below the title bar. */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	/** The window's background, its title bar (title and close button), then its content. */
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	TAttribute<FText> Title;

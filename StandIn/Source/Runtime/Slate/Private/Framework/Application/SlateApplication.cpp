@@ -3,7 +3,10 @@
 #include "Containers/Ticker.h"
 #include "GenericPlatform/GenericApplication.h"
 #include "HAL/PlatformApplicationMisc.h"
+#include "Rendering/DrawElements.h"
 #include "Rendering/SlateRenderer.h"
+#include "Styling/WidgetStyle.h"
+#include "Types/PaintArgs.h"
 #include "SlateGlobals.h"
 #include "Styling/CoreStyle.h"
 #include "Widgets/SWindow.h"
@@ -124,7 +127,58 @@ void FSlateApplication::Tick(ESlateTickType TickType)
 	CurrentTime += DeltaTime;
 	++FrameCount;
 	DestroyWindowsImmediately();
+	if (TickType != ESlateTickType::TimeOnly)
+	{
+		DrawWindows();
+	}
 	PostTickEvent.Broadcast(DeltaTime);
+}
+
+void FSlateApplication::DrawWindows()
+{
+	FSlateDrawBuffer DrawBuffer;
+	for (const TSharedRef<SWindow>& Window : TArray<TSharedRef<SWindow>>(SlateWindows))
+	{
+		DrawWindowAndChildren(Window, DrawBuffer);
+	}
+	if (Renderer.IsValid())
+	{
+		Renderer->DrawWindows(DrawBuffer);
+	}
+}
+
+void FSlateApplication::DrawWindowAndChildren(const TSharedRef<SWindow>& WindowToDraw, FSlateDrawBuffer& DrawBuffer)
+{
+	if (WindowToDraw->IsDestroyed() || !WindowToDraw->IsVisible())
+	{
+		return;
+	}
+	WindowToDraw->SlatePrepass(1.0f);
+	if (WindowToDraw->IsAutosized())
+	{
+		WindowToDraw->ReshapeWindow(WindowToDraw->GetPositionInScreen(), WindowToDraw->GetDesiredSizeDesktopPixels());
+	}
+	FSlateWindowElementList& ElementList = DrawBuffer.AddWindowElementList(WindowToDraw);
+	const FGeometry WindowGeometry = WindowToDraw->GetWindowGeometryInWindow();
+	ElementList.SetWindowSize(WindowGeometry.GetLocalSize());
+	WindowToDraw->Paint(FPaintArgs(nullptr, CurrentTime, LastDeltaTime), WindowGeometry, WindowGeometry.GetLayoutBoundingRect(), ElementList, 0, FWidgetStyle(), true);
+	for (const TSharedRef<SWindow>& Child : TArray<TSharedRef<SWindow>>(WindowToDraw->GetChildWindows()))
+	{
+		DrawWindowAndChildren(Child, DrawBuffer);
+	}
+}
+
+void FSlateApplication::PrepareWindowForShow(const TSharedRef<SWindow>& InSlateWindow)
+{
+	if (InSlateWindow->IsAutosized())
+	{
+		InSlateWindow->SlatePrepass(1.0f);
+		InSlateWindow->ReshapeWindow(InSlateWindow->GetPositionInScreen(), InSlateWindow->GetDesiredSizeDesktopPixels());
+	}
+	if (InSlateWindow->GetAutoCenterRule() != EAutoCenter::None)
+	{
+		InSlateWindow->CenterInWorkArea(GetPreferredWorkArea());
+	}
 }
 
 void FSlateApplication::PumpMessages()
@@ -137,6 +191,10 @@ void FSlateApplication::PumpMessages()
 
 void FSlateApplication::AttachNativeWindow(const TSharedRef<SWindow>& InSlateWindow, bool bShowImmediately)
 {
+	if (!InSlateWindow->GetNativeWindow().IsValid())
+	{
+		PrepareWindowForShow(InSlateWindow);
+	}
 	if (!InSlateWindow->GetNativeWindow().IsValid() && PlatformApplication.IsValid())
 	{
 		InSlateWindow->SetNativeWindow(PlatformApplication->MakeWindow());
@@ -384,6 +442,7 @@ TSharedPtr<IMenu> FSlateApplication::PushMenu(const TSharedRef<SWidget>& InParen
 		.Type(EWindowType::Menu)
 		.IsPopupWindow(true)
 		.SizingRule(ESizingRule::Autosized)
+		.AutoCenter(EAutoCenter::None)
 		.ScreenPosition(SummonLocation)
 		.SupportsMaximize(false)
 		.SupportsMinimize(false)

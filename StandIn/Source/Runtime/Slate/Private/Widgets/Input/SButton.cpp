@@ -14,6 +14,7 @@ void SButton::Construct(const FArguments& InArgs)
 	OnUnhovered = InArgs._OnUnhovered;
 	ClickMethod = InArgs._ClickMethod;
 	bIsFocusable = InArgs._IsFocusable;
+	ContentPadding = InArgs._ContentPadding;
 
 	// A button given only a text shows it in a text block, as the engine's button does.
 	TSharedRef<SWidget> Content = InArgs._Content.Widget;
@@ -26,7 +27,7 @@ void SButton::Construct(const FArguments& InArgs)
 
 	SBorder::Construct(SBorder::FArguments()
 		.BorderImage(&Style->Normal)
-		.Padding(InArgs._ContentPadding)
+		.Padding(TAttribute<FMargin>::CreateSP(this, &SButton::GetCombinedPadding))
 		.BorderBackgroundColor(InArgs._ButtonColorAndOpacity)
 		.ForegroundColor(InArgs._ForegroundColor)
 		.DesiredSizeScale(InArgs._DesiredSizeScale)
@@ -90,4 +91,19 @@ FReply SButton::OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEve
 		return ExecuteOnClick();
 	}
 	return FReply::Unhandled();
+}
+
+FMargin SButton::GetCombinedPadding() const
+{
+	return ContentPadding.Get() + (bIsPressed ? Style->PressedPadding : Style->NormalPadding);
+}
+
+FVector2D SButton::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	if (ChildSlot.GetWidget() == SNullWidget::NullWidget)
+	{
+		const FSlateBrush* Brush = GetBorderImage();
+		return Brush ? Brush->GetImageSize() : FVector2D(0.0, 0.0);
+	}
+	return SBorder::ComputeDesiredSize(LayoutScaleMultiplier);
 }

@@ -1,6 +1,9 @@
 #include "Widgets/Input/SEditableTextBox.h"
 
 #include "Framework/Application/SlateApplication.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/WidgetStyle.h"
+#include "../Text/SlateTextLayout.h"
 
 void SEditableTextBox::Construct(const FArguments& InArgs)
 {
@@ -152,4 +155,46 @@ void SEditableTextBox::Commit(ETextCommit::Type CommitType)
 		BoundText = Committed;
 	}
 	OnTextCommitted.ExecuteIfBound(Committed, CommitType);
+}
+
+FString SEditableTextBox::GetShownText(bool& bOutIsHint) const
+{
+	const FString Text = GetText().ToString();
+	bOutIsHint = Text.IsEmpty();
+	if (bOutIsHint)
+	{
+		return HintText.Get().ToString();
+	}
+	return Text;
+}
+
+FVector2D SEditableTextBox::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	bool bIsHint = false;
+	const FSlateFontInfo TextFont = GetFont();
+	const TSharedRef<FSlateFontMeasure> Measure = SlateTextLayout::GetFontMeasureService();
+	const float TextWidth = float(Measure->Measure(GetShownText(bIsHint), 0, INT32_MAX, TextFont).X);
+	const FVector2D TextSize(FMath::Max(MinDesiredWidth.Get(), TextWidth), Measure->GetLineHeight(TextFont));
+	return TextSize + ChildSlot.GetPadding().GetDesiredSize();
+}
+
+int32 SEditableTextBox::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const int32 BackgroundLayer = SBorder::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	bool bIsHint = false;
+	const FString Shown = GetShownText(bIsHint);
+	const FSlateFontInfo TextFont = GetFont();
+	const TSharedRef<FSlateFontMeasure> Measure = SlateTextLayout::GetFontMeasureService();
+	const FMargin Padding = ChildSlot.GetPadding();
+	const float LineHeight = Measure->GetLineHeight(TextFont);
+	FWidgetStyle TextStyle(InWidgetStyle);
+	TextStyle.SetForegroundColor(Style->ForegroundColor);
+	const FLinearColor Base = Style->TextStyle.ColorAndOpacity.GetColor(TextStyle.GetForegroundColor()) * InWidgetStyle.GetColorAndOpacityTint();
+	const FLinearColor Color = bIsHint ? Base.CopyWithNewOpacity(Base.A * FWidgetStyle::SubdueAmount) : Base;
+	const FVector2D Offset(Padding.Left, (AllottedGeometry.GetLocalSize().Y - LineHeight) * 0.5);
+	const FVector2D Size(float(Measure->Measure(Shown, 0, INT32_MAX, TextFont).X), LineHeight);
+	FSlateDrawElement::MakeText(OutDrawElements, BackgroundLayer + 1, AllottedGeometry.ToPaintGeometry(Size, Offset), Shown, TextFont,
+		bParentEnabled ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect, Color);
+	return BackgroundLayer + 1;
 }

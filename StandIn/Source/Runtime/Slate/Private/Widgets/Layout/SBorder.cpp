@@ -1,6 +1,8 @@
 #include "Widgets/Layout/SBorder.h"
 
+#include "Rendering/DrawElements.h"
 #include "Styling/CoreStyle.h"
+#include "Styling/WidgetStyle.h"
 #include "Styling/ISlateStyle.h"
 
 SBorder::SBorder() = default;
@@ -41,4 +43,23 @@ FReply SBorder::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEve
 FReply SBorder::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
 	return MouseButtonUpHandler.IsBound() ? MouseButtonUpHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+}
+
+FVector2D SBorder::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	return SCompoundWidget::ComputeDesiredSize(LayoutScaleMultiplier) * DesiredSizeScale.Get();
+}
+
+int32 SBorder::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	if (const FSlateBrush* Brush = BorderImage.Get())
+	{
+		const FLinearColor Foreground = InWidgetStyle.GetForegroundColor();
+		const FLinearColor Tint = Brush->GetTint(Foreground) * BorderBackgroundColor.Get().GetColor(Foreground) * InWidgetStyle.GetColorAndOpacityTint();
+		const bool bShowDisabled = bShowDisabledEffect && !bParentEnabled;
+		FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), Brush,
+			bShowDisabled ? ESlateDrawEffect::DisabledEffect : ESlateDrawEffect::None, Tint);
+	}
+	return SCompoundWidget::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
 }

@@ -9,6 +9,7 @@
 #include "Input/Reply.h"
 #include "Layout/WidgetPath.h"
 
+class FSlateDrawBuffer;
 class GenericApplication;
 class SWidget;
 class SWindow;
@@ -52,8 +53,13 @@ public:
 
 	~FSlateApplication() override;
 
-	/** One frame: destroys the windows whose destruction was requested and ticks the platform. */
+	/** One frame: ticks the platform, destroys the windows whose destruction was requested, then draws the windows (unless TimeOnly). */
 	void Tick(ESlateTickType TickType = ESlateTickType::All);
+	/**
+	 * Lays out and paints every visible window, as a frame does: a prepass computes the desired sizes, an autosized
+	 * window takes its content's size, then each window's tree is arranged and painted for the renderer.
+	 */
+	void DrawWindows();
 	void PumpMessages();
 	double GetCurrentTime() const { return CurrentTime; }
 	float GetDeltaTime() const { return LastDeltaTime; }
@@ -79,6 +85,10 @@ public:
 	TSharedPtr<SWindow> GetActiveTopLevelWindow() const override;
 	TSharedPtr<SWindow> GetActiveModalWindow() const;
 	void ActivateWindow(const TSharedRef<SWindow>& InWindow) override;
+
+	/** The stand-in has one display whose work area is 1920 x 1040 at (0, 0) (a 1080-pixel display less a 40-pixel task bar). */
+	FSlateRect GetPreferredWorkArea() const override { return FSlateRect(0.0f, 0.0f, 1920.0f, 1040.0f); }
+	FSlateRect GetWorkArea(const FSlateRect& InRect) const override { return GetPreferredWorkArea(); }
 
 	/** The window whose widget tree holds the widget (found through its parents), or null. */
 	TSharedPtr<SWindow> FindWidgetWindow(TSharedRef<const SWidget> InWidget) const override;
@@ -147,6 +157,10 @@ private:
 	void DestroyWindowsImmediately();
 	void PrivateDestroyWindow(const TSharedRef<SWindow>& DestroyedWindow);
 	void AttachNativeWindow(const TSharedRef<SWindow>& InSlateWindow, bool bShowImmediately);
+	/** Sizes an autosized window to its content and centres a window that asks for it, as a window being shown is. */
+	void PrepareWindowForShow(const TSharedRef<SWindow>& InSlateWindow);
+	/** Autosizes, arranges and paints one window and its child windows into the buffer. */
+	void DrawWindowAndChildren(const TSharedRef<SWindow>& WindowToDraw, FSlateDrawBuffer& DrawBuffer);
 
 	static TSharedPtr<FSlateApplication> CurrentApplication;
 

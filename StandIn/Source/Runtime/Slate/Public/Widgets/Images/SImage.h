@@ -36,6 +36,12 @@ public:
 
 	FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 
+protected:
+	/** DesiredSizeOverride when set, otherwise the brush's image size (nothing without a brush). */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
 	TAttribute<const FSlateBrush*> Image;
 	TAttribute<FSlateColor> ColorAndOpacity;

@@ -3,6 +3,8 @@
 
 #include "CoreMinimal.h"
 #include "Framework/SlateDelegates.h"
+#include "Styling/CoreStyle.h"
+#include "Styling/ISlateStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/Layout/SBorder.h"
@@ -23,8 +25,8 @@ class SLATE_API SButton : public SBorder
 public:
 	SLATE_BEGIN_ARGS(SButton)
 		: _Content()
-		, _ButtonStyle(&FButtonStyle::GetDefault())
-		, _TextStyle(&FTextBlockStyle::GetDefault())
+		, _ButtonStyle(&FCoreStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("Button")))
+		, _TextStyle(&FCoreStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")))
 		, _HAlign(HAlign_Fill)
 		, _VAlign(VAlign_Fill)
 		, _ContentPadding(FMargin(4.0f, 2.0f))
@@ -68,7 +70,9 @@ public:
 	void SetOnClicked(FOnClicked InOnClicked) { OnClicked = MoveTemp(InOnClicked); }
 	void SetButtonStyle(const FButtonStyle* InButtonStyle) { Style = InButtonStyle ? InButtonStyle : &FButtonStyle::GetDefault(); Invalidate(EInvalidateWidgetReason::Paint); }
 	const FButtonStyle* GetButtonStyle() const { return Style; }
-	void SetContentPadding(TAttribute<FMargin> InContentPadding) { SetPadding(MoveTemp(InContentPadding)); }
+	void SetContentPadding(TAttribute<FMargin> InContentPadding) { ContentPadding = MoveTemp(InContentPadding); Invalidate(EInvalidateWidgetReason::Layout); }
+	/** The padding around the content: ContentPadding plus the style's normal (or, while pressed, pressed) padding. */
+	FMargin GetCombinedPadding() const;
 	bool SupportsKeyboardFocus() const override { return bIsFocusable; }
 
 	FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
@@ -76,7 +80,12 @@ public:
 	FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
 
 protected:
+	/** Without content, the size of the button's image; otherwise the content and padding. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+
 	FReply ExecuteOnClick();
+
+	TAttribute<FMargin> ContentPadding;
 
 	FOnClicked OnClicked;
 	FSimpleDelegate OnPressed;

@@ -3,6 +3,8 @@
 
 #include "CoreMinimal.h"
 #include "Framework/SlateDelegates.h"
+#include "Styling/CoreStyle.h"
+#include "Styling/ISlateStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SCompoundWidget.h"
@@ -12,7 +14,7 @@ class SLATE_API SCheckBox : public SCompoundWidget
 public:
 	SLATE_BEGIN_ARGS(SCheckBox)
 		: _Content()
-		, _Style(&FCheckBoxStyle::GetDefault())
+		, _Style(&FCoreStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("Checkbox")))
 		, _IsChecked(ECheckBoxState::Unchecked)
 		, _HAlign(HAlign_Fill)
 		, _Padding()
@@ -42,7 +44,19 @@ public:
 	FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
 
+protected:
+	/** The box image, then the content with its padding beside it. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** The content goes right of the box image, centred vertically. */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	/** The box, a tick when checked (a bar when undetermined), then the content. */
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	/** The image of the current state. */
+	const FSlateBrush* GetCheckImage() const;
+
 	TAttribute<ECheckBoxState> IsCheckboxChecked;
 	FOnCheckStateChanged OnCheckStateChanged;
 	const FCheckBoxStyle* Style = nullptr;

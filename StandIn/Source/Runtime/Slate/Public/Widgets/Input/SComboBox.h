@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Framework/SlateDelegates.h"
+#include "Styling/AppStyle.h"
 #include "Widgets/Input/SComboButton.h"
 #include "Widgets/Views/SListView.h"
 #include "Widgets/Views/STableRow.h"
@@ -17,7 +18,7 @@ public:
 
 	SLATE_BEGIN_ARGS(SComboBox<OptionType>)
 		: _Content()
-		, _ComboBoxStyle(&FComboBoxStyle::GetDefault())
+		, _ComboBoxStyle(&FAppStyle::Get().GetWidgetStyle<FComboBoxStyle>(TEXT("ComboBox")))
 		, _OptionsSource(nullptr)
 		, _InitiallySelectedItem(OptionType())
 		, _ContentPadding(FMargin(4.0f, 2.0f))

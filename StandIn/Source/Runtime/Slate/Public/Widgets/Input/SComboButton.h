@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "Framework/Application/IMenu.h"
 #include "Framework/SlateDelegates.h"
+#include "Styling/AppStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SCompoundWidget.h"
@@ -16,7 +17,7 @@ class SLATE_API SComboButton : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SComboButton)
-		: _ComboButtonStyle(&FComboButtonStyle::GetDefault())
+		: _ComboButtonStyle(&FAppStyle::Get().GetWidgetStyle<FComboButtonStyle>(TEXT("ComboButton")))
 		, _ButtonContent()
 		, _MenuContent()
 		, _ContentPadding(FMargin(2.0f))
@@ -51,6 +52,16 @@ public:
 protected:
 	FReply OnButtonClicked();
 	virtual void OnMenuOpening() {}
+
+	/** The button's content padding: ContentPadding, with room for the down arrow on the right when there is one. */
+	FMargin GetButtonContentPadding() const;
+	/** The button, then the down arrow at the right of its content area. */
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
+	const FComboButtonStyle* ComboButtonStyle = nullptr;
+	TAttribute<FMargin> ContentPadding;
+	bool bHasDownArrow = true;
 
 	TSharedPtr<SButton> Button;
 	TSharedPtr<SWidget> MenuContent;

@@ -4,6 +4,8 @@
 
 #include "CoreMinimal.h"
 #include "Framework/SlateDelegates.h"
+#include "Styling/CoreStyle.h"
+#include "Styling/ISlateStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/Layout/SBorder.h"
@@ -12,7 +14,7 @@ class SLATE_API SEditableTextBox : public SBorder
 {
 public:
 	SLATE_BEGIN_ARGS(SEditableTextBox)
-		: _Style(&FEditableTextBoxStyle::GetDefault())
+		: _Style(&FCoreStyle::Get().GetWidgetStyle<FEditableTextBoxStyle>(TEXT("NormalEditableTextBox")))
 		, _Text()
 		, _HintText()
 		, _Font()
@@ -61,7 +63,17 @@ public:
 	FReply OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent) override;
 	FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
 
+protected:
+	/** One line of the text (or, when empty, the hint) at least MinDesiredWidth wide, plus the style's padding. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** The background, then the text (the hint, subdued, when the text is empty). */
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	/** What the box shows: the text, or the hint when the text is empty; bIsHint tells which. */
+	FString GetShownText(bool& bOutIsHint) const;
+
 	void BeginEditing();
 	void ChangeEditedText(const FString& InNewText);
 	void Commit(ETextCommit::Type CommitType);

@@ -60,6 +60,12 @@ public:
 	FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 
 protected:
+	/** The content's desired size and padding, scaled by DesiredSizeScale. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** The border image tinted with the background colour, then the content. */
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 	TAttribute<const FSlateBrush*> BorderImage;
 	TAttribute<FSlateColor> BorderBackgroundColor;
 	TAttribute<FVector2D> DesiredSizeScale;

@@ -66,6 +66,10 @@ public:
 	FOptionalSize GetMaxDesiredHeight() const { return MaxDesiredHeight.Get(); }
 
 protected:
+	/** The content's desired size and padding; a width or height override replaces it, otherwise it is clamped to the minimum, then the maximum. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+
 	FSingleWidgetChildrenWithSlot ChildSlot;
 	EHorizontalAlignment HorizontalAlignment = HAlign_Fill;
 	EVerticalAlignment VerticalAlignment = VAlign_Fill;

@@ -20,6 +20,9 @@ public:
 	FVector2D GetSize() const { return SpacerSize.Get(); }
 	void SetSize(TAttribute<FVector2D> InSpacerSize) { SpacerSize = MoveTemp(InSpacerSize); Invalidate(EInvalidateWidgetReason::Layout); }
 
+protected:
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override { return SpacerSize.Get(); }
+
 private:
 	TAttribute<FVector2D> SpacerSize;
 };

@@ -69,7 +69,16 @@ public:
 	int32 GetNumColumns() const;
 	int32 GetNumRows() const;
 
+protected:
+	/** Every cell is as large as the largest child with the slot padding (at least the minimum slot size); the grid has as many as the slots span. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** The allotted space is split into equal cells; each child is aligned in its cell after the slot padding. */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+
 private:
+	/** The columns and rows spanned by the children that are not collapsed. */
+	FIntPoint GetVisibleGridSize() const;
+
 	TPanelChildren<FSlot> Children;
 	TAttribute<FMargin> SlotPadding;
 	TAttribute<float> MinDesiredSlotWidth;

@@ -73,7 +73,17 @@ public:
 	FText GetHighlightText() const { return HighlightText.Get(); }
 	void SetHighlightText(TAttribute<FText> InText) { HighlightText = MoveTemp(InText); }
 
+protected:
+	/** The text's size in its font (see Fonts/FontMeasure.h), wrapped at WrapTextAt, plus the margin; at least MinDesiredWidth wide. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	/** The width lines are broken at: WrapTextAt, or with AutoWrapText the width the block was last painted at; zero for none. */
+	float GetWrapWidth() const;
+	TArray<FString> GetLines() const;
+
 	TAttribute<FText> BoundText;
 	FTextBlockStyle TextStyle;
 	TAttribute<FSlateFontInfo> Font;

@@ -27,6 +27,12 @@ public:
 	void ClearItems() { Children.Empty(); Invalidate(EInvalidateWidgetReason::ChildOrder); }
 	int32 GetNumRows() const { return Children.Num(); }
 
+protected:
+	/** The rows one below the other: the widest row's width by the sum of the heights. */
+	FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	/** Each row takes the panel's width and its desired height. */
+	void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+
 private:
 	FSlotlessChildren Children;
 };
