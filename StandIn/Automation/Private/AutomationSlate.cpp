@@ -366,6 +366,26 @@ namespace UeAutomation
 			return Info;
 		}
 
+		const char* SizingRuleName(ESizingRule Rule)
+		{
+			switch (Rule)
+			{
+			case ESizingRule::FixedSize: return "FIXED_SIZE";
+			case ESizingRule::Autosized: return "AUTOSIZED";
+			default: return "USER_SIZED";
+			}
+		}
+
+		const char* AutoCenterName(EAutoCenter Rule)
+		{
+			switch (Rule)
+			{
+			case EAutoCenter::PrimaryWorkArea: return "PRIMARY_WORK_AREA";
+			case EAutoCenter::PreferredWorkArea: return "PREFERRED_WORK_AREA";
+			default: return "NONE";
+			}
+		}
+
 		py::dict WindowInfo(const TSharedRef<SWindow>& Window)
 		{
 			FSlateApplication& App = FSlateApplication::Get();
@@ -383,6 +403,13 @@ namespace UeAutomation
 			Info["modal"] = Window->IsModalWindow();
 			Info["active"] = App.GetActiveTopLevelWindow() == Window;
 			Info["visible"] = Window->IsVisible();
+			Info["sizing_rule"] = SizingRuleName(Window->GetSizingRule());
+			Info["auto_center"] = AutoCenterName(Window->GetAutoCenterRule());
+			Info["has_close_button"] = Window->HasCloseBox();
+			Info["supports_maximize"] = Window->HasMaximizeBox();
+			Info["supports_minimize"] = Window->HasMinimizeBox();
+			const TSharedPtr<SWindow> Parent = Window->GetParentWindow();
+			Info["parent"] = Parent.IsValid() ? py::cast(Handles().IdOf(Parent.ToSharedRef())) : py::none();
 			py::list Children;
 			for (const TSharedRef<SWindow>& Child : Window->GetChildWindows())
 			{
@@ -674,7 +701,8 @@ namespace UeAutomation
 			"slate_initialized() -> bool\nWhether the Slate application exists.");
 		Module.def("windows", &Windows, py::arg("interactive") = false,
 			"windows(interactive: bool = False) -> list[dict]\nThe top-level windows, laid out now: id, title, type, modal, active, visible, child_windows,\n"
-			"x, y (on the desktop), width, height (title bar included), client_width, client_height, title_bar_height;\n"
+			"x, y (on the desktop), width, height (title bar included), client_width, client_height, title_bar_height,\n"
+			"sizing_rule, auto_center, has_close_button, supports_maximize, supports_minimize, parent (a child window's parent);\n"
 			"with interactive=True only those the user can reach now (the top-most modal window while one is open).");
 		Module.def("widget_tree", &WidgetTree, py::arg("root") = py::none(), py::arg("max_depth") = 64, py::arg("with_ids") = false,
 			"widget_tree(root: int | None = None, max_depth: int = 64, with_ids: bool = False) -> str\n"
