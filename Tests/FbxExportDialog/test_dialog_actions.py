@@ -239,3 +239,23 @@ def test_the_window_is_a_fixed_size_modal_window_without_maximise_or_minimise(ue
     _, info = show(make_args(), act)
     assert info["title"] == "FBX 导出设置" and info["modal"]
     assert ue.modal_windows()[0]["title"] == "FBX 导出设置"
+
+
+@pytest.mark.parametrize("active_window", [None, "Plugins"])
+def test_the_dialog_is_parented_to_the_active_window_if_there_is_one(ue, show, make_args, active_window):
+    if active_window:
+        ue.open_plugins_browser()
+    try:
+        expected_parent = next((w["id"] for w in ue.windows() if w["active"]), None)
+        assert (expected_parent is None) == (active_window is None)
+
+        def act(dialog):
+            parents = [w["id"] for w in ue.windows() if dialog.window in [c["id"] for c in w["child_windows"]]]
+            dialog.click("取消")
+            return parents
+
+        result, parents = show(make_args(export_dir="D:/Passed"), act)
+        assert parents == ([expected_parent] if expected_parent else [])
+        assert (result.accepted, result.export_dir) == (False, "D:/Passed")
+    finally:
+        ue.close_plugins_browser()

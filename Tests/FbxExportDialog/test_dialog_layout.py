@@ -22,7 +22,14 @@ def bottom(box):
 
 
 def window_record(ue, window):
-    return [w for w in ue.windows() if w["id"] == window][0]
+    """The window's record, whether it is a top-level window or a child of one."""
+    records = list(ue.windows())
+    while records:
+        record = records.pop(0)
+        if record["id"] == window:
+            return record
+        records.extend(record["child_windows"])
+    raise LookupError(window)
 
 
 def test_the_window_is_autosized_centred_and_has_only_a_close_button(show, make_args):
