@@ -6,6 +6,7 @@
 
 #include "zelToolsUeSlateDialog.h"
 
+#include "CoreGlobals.h"
 #include "DesktopPlatformModule.h"
 #include "Framework/Application/SlateApplication.h"
 #include "HAL/FileManager.h"
