@@ -87,10 +87,18 @@ namespace
 		return IsType(*Widget, HorizontalBoxType) && CountLinkCells(Widget) >= 2 ? Widget : nullptr;
 	}
 
-	/** One post-order pass over the tree; each widget is visited once and no reference is taken on the way. */
-	FPluginCardSearch SearchPluginCard(SWidget& Widget, bool& bOutIsLinkCell)
+	/** What a subtree holds, while the tree is walked; the card is still a plain pointer here. */
+	struct FSubtreeSearch
 	{
-		FPluginCardSearch Result;
+		bool bHasName = false;
+		int32 RowCount = 0;
+		SWidget* Card = nullptr;
+	};
+
+	/** One post-order pass over the tree; each widget is visited once and no reference is taken on the way. */
+	FSubtreeSearch SearchPluginCard(SWidget& Widget, bool& bOutIsLinkCell)
+	{
+		FSubtreeSearch Result;
 		const bool bIsHorizontalBox = IsType(Widget, HorizontalBoxType);
 		if (IsType(Widget, TextBlockType))
 		{
@@ -104,12 +112,12 @@ namespace
 			Children->ForEachWidget([&](SWidget& Child)
 			{
 				bool bChildIsLinkCell = false;
-				FPluginCardSearch ChildResult = SearchPluginCard(Child, bChildIsLinkCell);
+				const FSubtreeSearch ChildResult = SearchPluginCard(Child, bChildIsLinkCell);
 				Result.bHasName |= ChildResult.bHasName;
 				Result.RowCount += ChildResult.RowCount;
-				if (ChildResult.Card.IsValid())
+				if (ChildResult.Card)
 				{
-					Result.Card = MoveTemp(ChildResult.Card);
+					Result.Card = ChildResult.Card;
 				}
 				bHasHyperlinkChild |= IsType(Child, HyperlinkType);
 				LinkCellChildren += bChildIsLinkCell ? 1 : 0;
@@ -121,9 +129,9 @@ namespace
 		{
 			++Result.RowCount;
 		}
-		if (!Result.Card.IsValid() && Result.bHasName && Result.RowCount > 0)
+		if (!Result.Card && Result.bHasName && Result.RowCount > 0)
 		{
-			Result.Card = Widget.AsShared();
+			Result.Card = &Widget;
 		}
 		return Result;
 	}
@@ -131,7 +139,12 @@ namespace
 	FPluginCardSearch FindPluginCard(const TSharedPtr<SWidget>& Widget)
 	{
 		bool bIsLinkCell = false;
-		return SearchPluginCard(*Widget, bIsLinkCell);
+		const FSubtreeSearch Search = SearchPluginCard(*Widget, bIsLinkCell);
+		FPluginCardSearch Result;
+		Result.bHasName = Search.bHasName;
+		Result.RowCount = Search.RowCount;
+		Result.Card = Search.Card ? Search.Card->AsShared() : TSharedPtr<SWidget>();
+		return Result;
 	}
 
 	void CollectButtonRows(const TSharedPtr<SWidget>& Widget, TArray<TSharedPtr<SWidget>>& Rows)
