@@ -125,7 +125,7 @@ void FPluginManager::RefreshPluginsList()
 void FPluginManager::DiscoverAllPlugins()
 {
 	bDiscovered = true;
-	TArray<FString> VisitedFiles;
+	TSet<FString> VisitedFiles;
 	ReadPluginsInDirectory(FPaths::EnginePluginsDir(), EPluginType::Engine, VisitedFiles);
 	if (FPaths::IsProjectFilePathSet())
 	{
@@ -145,7 +145,7 @@ void FPluginManager::DiscoverAllPlugins()
 	bConfigured = false;
 }
 
-void FPluginManager::ReadPluginsInDirectory(const FString& Directory, EPluginType Type, TArray<FString>& VisitedFiles)
+void FPluginManager::ReadPluginsInDirectory(const FString& Directory, EPluginType Type, TSet<FString>& VisitedFiles)
 {
 	const FString FullDir = FullDirectory(Directory);
 	if (!IFileManager::Get().DirectoryExists(*FullDir))
@@ -208,7 +208,9 @@ bool FPluginManager::AddPlugin(const FString& FileName, EPluginType Type, FText*
 		UE_LOG(LogPluginManager, Log, TEXT("Plugin '%s' at '%s' overrides '%s'"), *Name, *FileName, *Existing->FileName);
 		AllPlugins.RemoveAll([&Existing](const TSharedRef<FPlugin>& Plugin) { return &Plugin.Get() == Existing.Get(); });
 	}
-	AllPlugins.Add(MakeShared<FPlugin>(FileName, Descriptor, Type));
+	const TSharedRef<FPlugin> Plugin = MakeShared<FPlugin>(FileName, Descriptor, Type);
+	AllPlugins.Add(Plugin);
+	PluginsByName.Add(Name, Plugin);
 	UE_LOG(LogPluginManager, Verbose, TEXT("Discovered plugin '%s' at '%s'"), *Name, *FileName);
 	return true;
 }
@@ -230,14 +232,8 @@ bool FPluginManager::AddToPluginsList(const FString& PluginFilename, FText* OutF
 
 TSharedPtr<FPlugin> FPluginManager::FindPluginInternal(const FString& Name) const
 {
-	for (const TSharedRef<FPlugin>& Plugin : AllPlugins)
-	{
-		if (Plugin->Name.Equals(Name, ESearchCase::IgnoreCase))
-		{
-			return Plugin;
-		}
-	}
-	return TSharedPtr<FPlugin>();
+	const TSharedRef<FPlugin>* Plugin = PluginsByName.Find(Name);
+	return Plugin ? TSharedPtr<FPlugin>(*Plugin) : TSharedPtr<FPlugin>();
 }
 
 void FPluginManager::ConfigureEnabledPlugins()

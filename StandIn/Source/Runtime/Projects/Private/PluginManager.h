@@ -65,7 +65,7 @@ public:
 private:
 	void EnsureConfigured();
 	void DiscoverAllPlugins();
-	void ReadPluginsInDirectory(const FString& Directory, EPluginType Type, TArray<FString>& VisitedFiles);
+	void ReadPluginsInDirectory(const FString& Directory, EPluginType Type, TSet<FString>& VisitedFiles);
 	bool AddPlugin(const FString& FileName, EPluginType Type, FText* OutFailReason);
 	void ConfigureEnabledPlugins();
 	void EnablePluginAndDependencies(FPlugin& Plugin, const FString& ReferencedBy, TArray<FPlugin*>& Visiting);
@@ -73,7 +73,9 @@ private:
 	TSharedPtr<FPlugin> FindPluginInternal(const FString& Name) const;
 	void AddInDependencyOrder(FPlugin& Plugin, TArray<FPlugin*>& Ordered, TArray<FPlugin*>& Visiting) const;
 
+	/** Discovered plug-ins in discovery order, and the same plug-ins by name (ignoring case). */
 	TArray<TSharedRef<FPlugin>> AllPlugins;
+	TMap<FString, TSharedRef<FPlugin>> PluginsByName;
 	TSet<FString> PluginDiscoveryPaths;
 	TArray<FString> MissingRequiredPlugins;
 	bool bDiscovered = false;
