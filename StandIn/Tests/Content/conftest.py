@@ -1,28 +1,13 @@
 """A booted stand-in editor on a temporary project with a Content folder and a content-only test plug-in."""
-import json
 import os
 from pathlib import Path
 
 import pytest
 
 import ue_automation
+from standin_projects import write_project
 
 TEST_PLUGIN = os.environ.get("UE_CONTENT_TEST_PLUGIN", "")
-
-
-def write_project(root: Path, name: str) -> Path:
-    (root / "Content").mkdir(parents=True, exist_ok=True)
-    project_file = root / f"{name}.uproject"
-    project_file.write_text(json.dumps({
-        "FileVersion": 3,
-        "EngineAssociation": "5.5",
-        "Plugins": [
-            {"Name": "PythonScriptPlugin", "Enabled": True},
-            {"Name": "EditorScriptingUtilities", "Enabled": True},
-            {"Name": "ContentTestPlugin", "Enabled": True},
-        ],
-    }), encoding="utf-8")
-    return project_file
 
 
 def write_package(filename: Path, package_name: str, class_path: str, object_name: str, properties=()):
@@ -39,7 +24,8 @@ def write_package(filename: Path, package_name: str, class_path: str, object_nam
 def project(tmp_path_factory):
     assert TEST_PLUGIN and Path(TEST_PLUGIN).is_dir(), "UE_CONTENT_TEST_PLUGIN must name the test plug-in"
     root = tmp_path_factory.mktemp("ContentProject")
-    project_file = write_project(root, "ContentProject")
+    (root / "Content").mkdir()
+    project_file = write_project(root, "ContentProject", ("PythonScriptPlugin", "EditorScriptingUtilities", "ContentTestPlugin"))
     assert ue_automation.boot(str(project_file), plugin_dirs=[TEST_PLUGIN]) == 0
     yield root
     ue_automation.shutdown()

@@ -3,17 +3,14 @@ import os
 import pytest
 
 import ue_automation
-from standin_projects import write_project
+from standin_projects import booted_project
 
 DIALOG_TEST_PLUGIN = os.environ.get("UE_DIALOG_TEST_PLUGIN", "")
 
 
 @pytest.fixture(scope="session")
 def editor(tmp_path_factory):
-    project_file = write_project(tmp_path_factory.mktemp("ModalProject"), "ModalProject", ("PythonScriptPlugin", "DialogTestPlugin"))
-    assert ue_automation.boot(str(project_file), plugin_dirs=[DIALOG_TEST_PLUGIN]) == 0
-    yield project_file
-    ue_automation.shutdown()
+    yield from booted_project(tmp_path_factory, "ModalProject", ("PythonScriptPlugin", "DialogTestPlugin"), [DIALOG_TEST_PLUGIN])
 
 
 @pytest.fixture
