@@ -33,11 +33,12 @@ namespace
 	int32 FailureCount = 0;
 	bool bWarned = false;
 
+	/** What a subtree holds: a text with the plug-in's name, link rows, and the card found in it. */
 	struct FPluginCardSearch
 	{
 		bool bHasName = false;
 		int32 RowCount = 0;
-		TSharedPtr<SWidget> Card;
+		SWidget* Card = nullptr;
 	};
 
 	const FName TextBlockType(TEXT("STextBlock"));
@@ -87,18 +88,10 @@ namespace
 		return IsType(*Widget, HorizontalBoxType) && CountLinkCells(Widget) >= 2 ? Widget : nullptr;
 	}
 
-	/** What a subtree holds, while the tree is walked; the card is still a plain pointer here. */
-	struct FSubtreeSearch
-	{
-		bool bHasName = false;
-		int32 RowCount = 0;
-		SWidget* Card = nullptr;
-	};
-
 	/** One post-order pass over the tree; each widget is visited once and no reference is taken on the way. */
-	FSubtreeSearch SearchPluginCard(SWidget& Widget, bool& bOutIsLinkCell)
+	FPluginCardSearch SearchPluginCard(SWidget& Widget, bool& bOutIsLinkCell)
 	{
-		FSubtreeSearch Result;
+		FPluginCardSearch Result;
 		const bool bIsHorizontalBox = IsType(Widget, HorizontalBoxType);
 		if (IsType(Widget, TextBlockType))
 		{
@@ -112,7 +105,7 @@ namespace
 			Children->ForEachWidget([&](SWidget& Child)
 			{
 				bool bChildIsLinkCell = false;
-				const FSubtreeSearch ChildResult = SearchPluginCard(Child, bChildIsLinkCell);
+				const FPluginCardSearch ChildResult = SearchPluginCard(Child, bChildIsLinkCell);
 				Result.bHasName |= ChildResult.bHasName;
 				Result.RowCount += ChildResult.RowCount;
 				if (ChildResult.Card)
@@ -136,15 +129,12 @@ namespace
 		return Result;
 	}
 
-	FPluginCardSearch FindPluginCard(const TSharedPtr<SWidget>& Widget)
+	/** The deepest widget holding both a text with the plug-in's name and a link row, or null. */
+	TSharedPtr<SWidget> FindPluginCard(const TSharedPtr<SWidget>& Widget)
 	{
 		bool bIsLinkCell = false;
-		const FSubtreeSearch Search = SearchPluginCard(*Widget, bIsLinkCell);
-		FPluginCardSearch Result;
-		Result.bHasName = Search.bHasName;
-		Result.RowCount = Search.RowCount;
-		Result.Card = Search.Card ? Search.Card->AsShared() : TSharedPtr<SWidget>();
-		return Result;
+		const FPluginCardSearch Search = SearchPluginCard(*Widget, bIsLinkCell);
+		return Search.Card ? Search.Card->AsShared() : TSharedPtr<SWidget>();
 	}
 
 	void CollectButtonRows(const TSharedPtr<SWidget>& Widget, TArray<TSharedPtr<SWidget>>& Rows)
@@ -257,18 +247,18 @@ namespace
 			return true;
 		}
 
-		const FPluginCardSearch Search = FindPluginCard(PluginsTab->GetContent());
-		if (!Search.Card.IsValid())
+		const TSharedPtr<SWidget> Card = FindPluginCard(PluginsTab->GetContent());
+		if (!Card.IsValid())
 		{
 			ReportInjectionFailure(TEXT("没找到同时含插件名和按钮行的卡片"), nullptr);
 			return true;
 		}
 
 		TArray<TSharedPtr<SWidget>> Rows;
-		CollectButtonRows(Search.Card, Rows);
+		CollectButtonRows(Card, Rows);
 		if (Rows.IsEmpty())
 		{
-			ReportInjectionFailure(TEXT("卡片里没有「图标+链接」那种行"), Search.Card);
+			ReportInjectionFailure(TEXT("卡片里没有「图标+链接」那种行"), Card);
 			return true;
 		}
 
@@ -285,7 +275,7 @@ namespace
 		}
 		if (!ChosenRow.IsValid())
 		{
-			ReportInjectionFailure(TEXT("没选出可用的按钮行"), Search.Card);
+			ReportInjectionFailure(TEXT("没选出可用的按钮行"), Card);
 			return true;
 		}
 
