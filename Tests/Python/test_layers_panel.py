@@ -118,3 +118,16 @@ def test_selected_names_come_in_selection_order(editor, layers_panel):
     ancestry = lines[lines.index("[result] ancestry:") + 1:]
     assert ancestry[0] == "[result]   SLayersListView"
     assert ancestry[1].startswith("[result]    S")
+
+
+def test_a_selected_row_whose_layer_left_the_level_names_nothing(editor, layers_panel):
+    list_view, = editor.find_widgets(type="SLayersListView")
+    assert editor.click_row(list_view, 0)
+    assert editor.click_row(list_view, 1, control=True)
+    # The panel is not refreshed: its rows still show the removed layer.
+    editor.set_level_layers(["Walls", "Lights"])
+    assert [str(n) for n in layers_panel.get_selected_layer_names()] == ["Walls"]
+    lines = list(layers_panel.dump_layers_panel_widget_tree())
+    assert [line for line in lines if line.startswith("[result] item[")] == [
+        "[result] item[0]=Walls", "[result] item[1]=None", "[result] item[2]=Lights"]
+    assert not layers_panel.select_layer_in_panel("Props")

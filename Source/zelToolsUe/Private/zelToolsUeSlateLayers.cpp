@@ -3,15 +3,23 @@
 // The Layers panel keeps its selection inside its private list widget, so the list is found in
 // the live widget tree by type name. Only a widget whose type is the panel's own list type is
 // used as that list: anything else found by a looser name is ignored rather than cast.
+//
+// The list's items (FLayerViewModel) belong to the Layers module, which exports none of their
+// members, so an item is never asked for its layer. Its layer is found through what Slate and the
+// engine export instead: the row the list generated for the item shows the layer's name in its
+// first text block, and the world's layer of that name gives ULayer::GetLayerName(). A row whose
+// layer has left the world, or an item without a row, counts as None.
 
 #include "zelToolsUeSlateLayers.h"
 
+#include "Engine/World.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "LevelEditor.h"
 #include "Modules/ModuleManager.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
+#include "Widgets/Text/STextBlock.h"
 
 #include "LayerViewModel.h"
 #include "SLayersView.h"
@@ -28,6 +36,7 @@ namespace
 	/** The type token the engine gives the Layers panel's list (SAssignNew of SLayersListView). */
 	const FName LayersListViewType(TEXT("SLayersListView"));
 	const FName LayersViewType(TEXT("SLayersView"));
+	const FName TextBlockType(TEXT("STextBlock"));
 
 	FLevelEditorModule* FindLevelEditorModule()
 	{
@@ -135,15 +144,58 @@ namespace
 		return nullptr;
 	}
 
-	FName LayerNameOf(const TSharedPtr<FLayerViewModel>& Item)
+	/** Layer names of the list's items, through their rows and the world's layers (built once per call). */
+	class FLayerNameResolver
 	{
-		if (!Item.IsValid())
+	public:
+		explicit FLayerNameResolver(const FLayersListView& InList)
+			: List(InList)
 		{
-			return NAME_None;
+			if (UWorld* World = GWorld.GetReference())
+			{
+				for (const TObjectPtr<ULayer>& Layer : World->Layers)
+				{
+					if (Layer)
+					{
+						// The first layer of a name wins, as names are unique in a level.
+						if (!LayersByName.Contains(Layer->GetLayerName()))
+						{
+							LayersByName.Add(Layer->GetLayerName(), Layer.Get());
+						}
+					}
+				}
+			}
 		}
-		const TWeakObjectPtr<ULayer> Layer = Item->GetDataSource();
-		return Layer.IsValid() ? Layer->GetLayerName() : NAME_None;
-	}
+
+		FName LayerNameOf(const TSharedPtr<FLayerViewModel>& Item) const
+		{
+			if (!Item.IsValid())
+			{
+				return NAME_None;
+			}
+			const TSharedPtr<ITableRow> Row = List.WidgetFromItem(Item);
+			if (!Row.IsValid())
+			{
+				return NAME_None;
+			}
+			const SWidget* Text = FindFirstWidgetIn(Row->AsWidget().Get(), [](const SWidget& W) { return HasType(W, TextBlockType); });
+			if (!Text)
+			{
+				return NAME_None;
+			}
+			const FName ShownName(*static_cast<const STextBlock*>(Text)->GetText().ToString(), FNAME_Find);
+			if (ShownName.IsNone())
+			{
+				return NAME_None;
+			}
+			ULayer* const* Layer = LayersByName.Find(ShownName);
+			return Layer && IsValid(*Layer) ? (*Layer)->GetLayerName() : NAME_None;
+		}
+
+	private:
+		const FLayersListView& List;
+		TMap<FName, ULayer*> LayersByName;
+	};
 
 	void WarnListNotFound()
 	{
@@ -177,9 +229,10 @@ TArray<FName> UZelSlateLayersLibrary::GetSelectedLayerNames()
 		WarnListNotFound();
 		return Names;
 	}
+	const FLayerNameResolver Resolver(*List);
 	for (const TSharedPtr<FLayerViewModel>& Item : List->GetSelectedItems())
 	{
-		const FName Name = LayerNameOf(Item);
+		const FName Name = Resolver.LayerNameOf(Item);
 		if (!Name.IsNone())
 		{
 			Names.Add(Name);
@@ -223,9 +276,10 @@ bool UZelSlateLayersLibrary::SelectLayerInPanel(const FName& LayerName)
 	}
 
 	List->ClearSelection();
+	const FLayerNameResolver Resolver(*List);
 	for (const TSharedPtr<FLayerViewModel>& Item : List->GetItems())
 	{
-		if (LayerNameOf(Item) == LayerName)
+		if (Resolver.LayerNameOf(Item) == LayerName)
 		{
 			// A list that allows no selection ignores this, as a click on the row would be ignored.
 			List->SetItemSelection(Item, true, ESelectInfo::Direct);
@@ -261,10 +315,11 @@ TArray<FString> UZelSlateLayersLibrary::DumpLayersPanelWidgetTree()
 	if (List.IsValid())
 	{
 		const auto Items = List->GetItems();
+		const FLayerNameResolver Resolver(*List);
 		Lines.Add(FString::Printf(TEXT("[result] items=%d selected_items=%d"), Items.Num(), List->GetNumItemsSelected()));
 		for (int32 Index = 0; Index < Items.Num() && Index < MaxDumpedItems; ++Index)
 		{
-			Lines.Add(FString::Printf(TEXT("[result] item[%d]=%s"), Index, *LayerNameOf(Items[Index]).ToString()));
+			Lines.Add(FString::Printf(TEXT("[result] item[%d]=%s"), Index, *Resolver.LayerNameOf(Items[Index]).ToString()));
 		}
 
 		Lines.Add(TEXT("[result] ancestry:"));
