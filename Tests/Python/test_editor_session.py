@@ -41,3 +41,31 @@ def test_a_raising_user_script_fails_the_session(tmp_path):
     """)
     assert completed.returncode != 0
     assert "用户脚本出错" in completed.stdout
+
+
+def test_without_its_web_browser_plug_in_the_module_is_refused(tmp_path):
+    import json
+
+    # A copy of the staged plug-in whose descriptor no longer lists WebBrowserWidget.
+    plugin = tmp_path / "Plugins" / "zelToolsUe"
+    plugin.mkdir(parents=True)
+    staged = STAGED_DIR / "zelToolsUe"
+    for child in staged.iterdir():
+        if child.name != "zelToolsUe.uplugin":
+            (plugin / child.name).symlink_to(child)
+    descriptor = json.loads((staged / "zelToolsUe.uplugin").read_text(encoding="utf-8"))
+    assert "WebBrowserWidget" in [p["Name"] for p in descriptor["Plugins"]]
+    descriptor["Plugins"] = [p for p in descriptor["Plugins"] if p["Name"] != "WebBrowserWidget"]
+    (plugin / "zelToolsUe.uplugin").write_text(json.dumps(descriptor), encoding="utf-8")
+    script = tmp_path / "check.py"
+    script.write_text("import unreal\nunreal.log('脚本运行了')\n", encoding="utf-8")
+
+    completed = subprocess.run(
+        [str(HOST), str(SAMPLE_PROJECT), "-PluginDir=" + str(tmp_path / "Plugins"),
+         "-ExecutePythonScript=" + str(script), "-unattended", "-stdout"],
+        capture_output=True, text=True, encoding="utf-8", timeout=120)
+    assert ("Plugin 'zelToolsUe' failed to load because module 'zelToolsUe' could not be loaded. "
+            "There may be an operating system error or the module may not be properly set up.") in completed.stdout
+    # The editor does not start without the plug-in's module.
+    assert completed.returncode != 0
+    assert "脚本运行了" not in completed.stdout
