@@ -144,30 +144,24 @@ namespace
 		return nullptr;
 	}
 
-	/** Layer names of the list's items, through their rows and the world's layers (built once per call). */
+	/** Layer names of the list's items, through their rows and the world's layers. */
 	class FLayerNameResolver
 	{
 	public:
 		explicit FLayerNameResolver(const FLayersListView& InList)
 			: List(InList)
 		{
-			if (UWorld* World = GWorld.GetReference())
-			{
-				for (const TObjectPtr<ULayer>& Layer : World->Layers)
-				{
-					if (Layer)
-					{
-						// The first layer of a name wins, as names are unique in a level.
-						if (!LayersByName.Contains(Layer->GetLayerName()))
-						{
-							LayersByName.Add(Layer->GetLayerName(), Layer.Get());
-						}
-					}
-				}
-			}
 		}
 
-		FName LayerNameOf(const TSharedPtr<FLayerViewModel>& Item) const
+		/** The layer's own name for the item, or None for an item without a row or a layer. */
+		FName LayerNameOf(const TSharedPtr<FLayerViewModel>& Item)
+		{
+			const FName ShownName = ShownNameOf(Item);
+			return ShownName.IsNone() ? NAME_None : LayerNameFor(ShownName);
+		}
+
+		/** The name the item's row shows (the first text block of the row), or None. */
+		FName ShownNameOf(const TSharedPtr<FLayerViewModel>& Item) const
 		{
 			if (!Item.IsValid())
 			{
@@ -179,21 +173,57 @@ namespace
 				return NAME_None;
 			}
 			const SWidget* Text = FindFirstWidgetIn(Row->AsWidget().Get(), [](const SWidget& W) { return HasType(W, TextBlockType); });
-			if (!Text)
+			return Text ? FName(*static_cast<const STextBlock*>(Text)->GetText().ToString(), FNAME_Find) : NAME_None;
+		}
+
+		/** GetLayerName of the world's layer of that name, or None when the world has none. */
+		FName LayerNameFor(const FName ShownName)
+		{
+			// A few lookups scan the world's layers; more build a map once.
+			if (++Lookups > MaxScannedLookups && LayersByName.IsEmpty())
 			{
-				return NAME_None;
+				BuildMap();
 			}
-			const FName ShownName(*static_cast<const STextBlock*>(Text)->GetText().ToString(), FNAME_Find);
-			if (ShownName.IsNone())
+			const ULayer* Layer = nullptr;
+			if (!LayersByName.IsEmpty())
 			{
-				return NAME_None;
+				ULayer* const* Found = LayersByName.Find(ShownName);
+				Layer = Found ? *Found : nullptr;
 			}
-			ULayer* const* Layer = LayersByName.Find(ShownName);
-			return Layer && IsValid(*Layer) ? (*Layer)->GetLayerName() : NAME_None;
+			else if (UWorld* World = GWorld.GetReference())
+			{
+				for (const TObjectPtr<ULayer>& Candidate : World->Layers)
+				{
+					if (Candidate && Candidate->GetLayerName() == ShownName)
+					{
+						Layer = Candidate.Get();
+						break;
+					}
+				}
+			}
+			return Layer && IsValid(Layer) ? Layer->GetLayerName() : NAME_None;
 		}
 
 	private:
+		static constexpr int32 MaxScannedLookups = 8;
+
+		void BuildMap()
+		{
+			if (UWorld* World = GWorld.GetReference())
+			{
+				for (const TObjectPtr<ULayer>& Layer : World->Layers)
+				{
+					// The first layer of a name wins, as the scan would find it.
+					if (Layer && !LayersByName.Contains(Layer->GetLayerName()))
+					{
+						LayersByName.Add(Layer->GetLayerName(), Layer.Get());
+					}
+				}
+			}
+		}
+
 		const FLayersListView& List;
+		int32 Lookups = 0;
 		TMap<FName, ULayer*> LayersByName;
 	};
 
@@ -229,7 +259,7 @@ TArray<FName> UZelSlateLayersLibrary::GetSelectedLayerNames()
 		WarnListNotFound();
 		return Names;
 	}
-	const FLayerNameResolver Resolver(*List);
+	FLayerNameResolver Resolver(*List);
 	for (const TSharedPtr<FLayerViewModel>& Item : List->GetSelectedItems())
 	{
 		const FName Name = Resolver.LayerNameOf(Item);
@@ -276,10 +306,12 @@ bool UZelSlateLayersLibrary::SelectLayerInPanel(const FName& LayerName)
 	}
 
 	List->ClearSelection();
-	const FLayerNameResolver Resolver(*List);
+	FLayerNameResolver Resolver(*List);
 	for (const TSharedPtr<FLayerViewModel>& Item : List->GetItems())
 	{
-		if (Resolver.LayerNameOf(Item) == LayerName)
+		// Rows are compared by the name they show; only an equal one is checked against the world.
+		const FName ShownName = Resolver.ShownNameOf(Item);
+		if (ShownName == LayerName && Resolver.LayerNameFor(ShownName) == LayerName)
 		{
 			// A list that allows no selection ignores this, as a click on the row would be ignored.
 			List->SetItemSelection(Item, true, ESelectInfo::Direct);
@@ -315,7 +347,7 @@ TArray<FString> UZelSlateLayersLibrary::DumpLayersPanelWidgetTree()
 	if (List.IsValid())
 	{
 		const auto Items = List->GetItems();
-		const FLayerNameResolver Resolver(*List);
+		FLayerNameResolver Resolver(*List);
 		Lines.Add(FString::Printf(TEXT("[result] items=%d selected_items=%d"), Items.Num(), List->GetNumItemsSelected()));
 		for (int32 Index = 0; Index < Items.Num() && Index < MaxDumpedItems; ++Index)
 		{
