@@ -1,4 +1,4 @@
-// System functions for scripts: quitting, console commands, the command line.
+// System functions for scripts: quitting, console commands, the command line, the engine version.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -25,4 +25,8 @@ public:
 	/** The command line the editor was started with. */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Platform")
 	static FString GetCommandLine();
+
+	/** The engine's version text: Major.Minor.Patch-Changelist+Branch. */
+	UFUNCTION(BlueprintPure, Category = "Development|Editor")
+	static FString GetEngineVersion();
 };

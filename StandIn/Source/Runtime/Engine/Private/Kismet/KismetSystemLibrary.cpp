@@ -27,3 +27,14 @@ FString UKismetSystemLibrary::GetCommandLine()
 {
 	return FString(FCommandLine::Get());
 }
+
+FString UKismetSystemLibrary::GetEngineVersion()
+{
+	// A source build has changelist 0; the branch name carries its own "++" ("++UE5+Release-5.5").
+	const FString Version(UE_ENGINE_VERSION_STRING);
+	FString Major, Rest;
+	Version.Split(TEXT("."), &Major, &Rest);
+	FString Minor = Rest;
+	Rest.Split(TEXT("."), &Minor, nullptr);
+	return FString::Printf(TEXT("%s-0+++UE%s+Release-%s.%s"), *Version, *Major, *Major, *Minor);
+}
