@@ -41,12 +41,11 @@ def server(server_session):
 
 @pytest.fixture(scope="session")
 def project(tmp_path_factory):
+    from standin_projects import write_project
+
     root = tmp_path_factory.mktemp("updater") / "Proj"
     shutil.copytree(STAGED_PLUGIN, root / "Plugins" / "zelToolsUe")
-    (root / "Content").mkdir()
-    project_file = root / "Proj.uproject"
-    project_file.write_text(json.dumps({"FileVersion": 3, "EngineAssociation": "5.5",
-                                        "Plugins": [{"Name": "zelToolsUe", "Enabled": True}]}), encoding="utf-8")
+    project_file = write_project(root, "Proj", plugins=("zelToolsUe", "PythonScriptPlugin"))
     import ue_automation
 
     assert ue_automation.boot(str(project_file)) == 0

@@ -119,3 +119,16 @@ def test_engine_key_of_the_running_editor(make_run):
     assert run.engine_key() == "5.5"
     assert [run.has_engine(n, "5.5") for n in ("x_5-5.zip", "x5.51.zip", None)] == [True, False, False]
     assert run.has_engine("x5.5.zip", "") is False
+
+
+def test_the_token_stays_out_of_the_log_and_errors(make_run, server, ue, tmp_path, sleeps):
+    server.latest_status = 500
+    run = make_run(TOKEN="s3cret-token", RETRY=2)
+    with pytest.raises(RuntimeError) as lookup:
+        run.latest_release()
+    server.downloads["/dl/x.zip"] = Download(b"x", fail_first=5)
+    with pytest.raises(RuntimeError) as download:
+        run.download(server.base + "/dl/x.zip", str(tmp_path / "x.zip"))
+    texts = [text for (_, _, text) in ue.log_lines(0)] + [str(lookup.value), str(download.value)]
+    assert texts and not [text for text in texts if "s3cret-token" in text]
+    assert [r["authorization"] for r in server.requests] == ["token s3cret-token"] * 4
