@@ -82,21 +82,20 @@ def test_rm_tree_removes_a_read_only_tree_and_ignores_a_missing_one(make_run, tm
 
 
 class _Locked:
-    """os.unlink / os.remove failing for one path: a file another process keeps open on Windows."""
+    """os.unlink / os.remove failing for one file name: a file another process keeps open on Windows.
+    (The tests run as root, where permission bits never block a deletion.)"""
 
     def __init__(self, monkeypatch, path, failures):
-        self.path, self.failures, self.calls = str(path), failures, 0
-        for name in ("unlink", "remove"):
-            real = getattr(os, name)
-            monkeypatch.setattr(os, name, self._wrap(real))
+        self.name, self.failures, self.calls = os.path.basename(path), failures, 0
+        for function in ("unlink", "remove"):
+            monkeypatch.setattr(os, function, self._wrap(getattr(os, function)))
 
     def _wrap(self, real):
         def call(path, *args, **kwargs):
-            full = os.path.join(self.path.rsplit(os.sep, 1)[0], path) if kwargs.get("dir_fd") is not None else path
-            if os.fspath(full) == self.path or os.path.basename(os.fspath(path)) == os.path.basename(self.path) and kwargs.get("dir_fd") is not None:
+            if os.path.basename(os.fspath(path)) == self.name:
                 self.calls += 1
                 if self.calls <= self.failures:
-                    raise PermissionError(13, "The process cannot access the file because it is being used by another process", self.path)
+                    raise PermissionError(13, "The process cannot access the file because it is being used by another process")
             return real(path, *args, **kwargs)
         return call
 
