@@ -41,9 +41,10 @@ def make_certificates(folder):
 class Download:
     """How one download address answers: body, whether Content-Length is sent, and faults."""
 
-    def __init__(self, body, length=True, declared=None, cut_at=None, fail_first=0, redirect=None):
+    def __init__(self, body, length=True, declared=None, cut_at=None, fail_first=0, redirect=None, chunked=False):
         self.body = body
-        self.length = length            # send Content-Length
+        self.length = length and not chunked  # send Content-Length
+        self.chunked = chunked          # Transfer-Encoding: chunked, as proxies answer
         self.declared = declared        # Content-Length value to send in place of the real one
         self.cut_at = cut_at            # close the connection after this many body bytes
         self.fail_first = fail_first    # answer 500 to this many requests first
@@ -108,7 +109,8 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             target = download.redirect
             if target == "storage":
                 key = "/" + uuid.uuid4().hex
-                self.server.release_server.storage[key] = Download(download.body, download.length, download.declared, download.cut_at)
+                self.server.release_server.storage[key] = Download(download.body, download.length, download.declared, download.cut_at,
+                                                                   chunked=download.chunked)
                 target = self.server.release_server.storage_base + key + "?X-Signature=abc"
             self.send_response(303)
             self.send_header("Location", target)
@@ -120,6 +122,8 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", "application/zip")
         if download.length:
             self.send_header("Content-Length", str(download.declared if download.declared is not None else len(body)))
+        if download.chunked:
+            self.send_header("Transfer-Encoding", "chunked")
         self.send_header("Connection", "close")
         self.end_headers()
         self.close_connection = True
@@ -127,7 +131,10 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             body = body[:download.cut_at]
         view = memoryview(body)
         for start in range(0, len(view), 1 << 20):
-            self.wfile.write(view[start:start + (1 << 20)])
+            piece = view[start:start + (1 << 20)]
+            self.wfile.write(b"%x\r\n" % len(piece) + bytes(piece) + b"\r\n" if download.chunked else piece)
+        if download.chunked and download.cut_at is None:
+            self.wfile.write(b"0\r\n\r\n")
 
 
 class _Origin(http.server.ThreadingHTTPServer):

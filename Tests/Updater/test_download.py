@@ -20,10 +20,10 @@ def _serve(server, download, path="/studio/zelToolsUe_Release/releases/download/
     return server.base + path
 
 
-@pytest.mark.parametrize("length", [True, False])
-def test_download_in_chunks_with_progress(make_run, server, ue, dest, sleeps, length):
+@pytest.mark.parametrize("length, chunked", [(True, False), (False, False), (False, True)])
+def test_download_in_chunks_with_progress(make_run, server, ue, dest, sleeps, length, chunked):
     body = os.urandom(2 * MIB + 5)
-    url = _serve(server, Download(body, length=length))
+    url = _serve(server, Download(body, length=length, chunked=chunked))
     assert make_run().download(url, str(dest), size=len(body)) == len(body)
     assert dest.read_bytes() == body
     window, = ue.slow_task_windows()
@@ -43,16 +43,22 @@ def test_exactly_one_chunk_and_an_empty_body(make_run, server, ue, dest):
     assert dest.exists() and dest.stat().st_size == 0
 
 
-def test_a_cut_body_without_length_is_caught_by_the_asset_size(make_run, server, ue, dest, sleeps):
+@pytest.mark.parametrize("chunked, reason", [
+    # Without Content-Length a cut-off body reads as complete: only the attachment's size tells.
+    (False, "下载不完整（1000/3000 字节）"),
+    # A chunked body that breaks off is caught by the HTTP client itself.
+    (True, "IncompleteRead(1000 bytes read)"),
+])
+def test_a_body_cut_short_is_never_accepted(make_run, server, ue, dest, sleeps, chunked, reason):
     body = b"q" * 3000
-    url = _serve(server, Download(body, length=False, cut_at=1000))
+    url = _serve(server, Download(body, length=False, cut_at=1000, chunked=chunked))
     with pytest.raises(RuntimeError) as error:
         make_run().download(url, str(dest), size=len(body))
-    assert str(error.value).startswith("下载发布包 失败（已重试 3 次）:\n下载不完整（1000/3000 字节）\n\n常见原因：")
+    assert str(error.value).startswith(f"下载发布包 失败（已重试 3 次）:\n{reason}\n\n常见原因：")
     assert str(error.value).endswith(f"浏览器打开 {url} 确认能下载。")
     assert sleeps == [3, 6] and not dest.exists()
     assert [line for line in python_lines(ue, "Error") if "失败（第" in line] == [
-        f"[zelUeVersionUpdate] 下载发布包 失败（第 {i}/3 次）: 下载不完整（1000/3000 字节）" for i in (1, 2, 3)]
+        f"[zelUeVersionUpdate] 下载发布包 失败（第 {i}/3 次）: {reason}" for i in (1, 2, 3)]
 
 
 @pytest.mark.parametrize("size", [None, "", "n/a", "12.5", -4, True])

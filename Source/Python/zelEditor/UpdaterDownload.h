@@ -141,6 +141,7 @@ namespace ZelUpdater
 					throw;
 				}
 				Last = Error.value();
+				CloseErrorResponse(Error);
 				LogErr(py::str("{0} 失败（第 {1}/{2} 次）: {3}").format(What, Attempt, Attempts, Last));
 			}
 			if (Attempt < Attempts)

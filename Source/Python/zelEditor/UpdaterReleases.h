@@ -52,15 +52,13 @@ namespace ZelUpdater
 		return Request;
 	}
 
-	/** Sends a request with the run's TLS context; redirects are followed only to https addresses. */
-	inline py::object OpenUrl(const py::object& Request, const py::object& Timeout, const FSettings& Settings)
+	/** A redirect handler that follows redirects only to https addresses (the request's token is never carried along). */
+	inline py::object HttpsOnlyRedirect()
 	{
-		const py::object UrlRequest = Std("urllib.request");
-		const py::object BaseRedirect = UrlRequest.attr("HTTPRedirectHandler");
-		py::object Redirect = BaseRedirect();
-		const py::object Handler = Redirect;
-		Redirect.attr("redirect_request") = py::cpp_function(
-			[BaseRedirect, Handler](const py::object& Req, const py::object& Fp, const py::object& Code, const py::object& Msg,
+		const py::object Base = Std("urllib.request").attr("HTTPRedirectHandler");
+		py::object Class = Std("builtins").attr("type")("HttpsOnlyRedirectHandler", py::make_tuple(Base), py::dict());
+		Class.attr("redirect_request") = py::cpp_function(
+			[](const py::object& Self, const py::object& Req, const py::object& Fp, const py::object& Code, const py::object& Msg,
 				const py::object& Headers, const py::object& NewUrl) -> py::object
 			{
 				if (!IsHttps(NewUrl))
@@ -69,13 +67,27 @@ namespace ZelUpdater
 					PyErr_SetObject(Std("urllib.error").attr("URLError").ptr(), py::make_tuple(Text).ptr());
 					throw py::error_already_set();
 				}
-				return BaseRedirect.attr("redirect_request")(Handler, Req, Fp, Code, Msg, Headers, NewUrl);
-			});
-		const py::object Opener = UrlRequest.attr("build_opener")(UrlRequest.attr("HTTPSHandler")(py::arg("context") = HttpSsl(Settings)), Redirect);
-		// The handler refers to itself through its redirect function; the opener is dropped after the call.
-		py::object Response = Opener.attr("open")(Request, py::arg("timeout") = Timeout);
-		Redirect.attr("redirect_request") = py::none();
-		return Response;
+				return Std("urllib.request").attr("HTTPRedirectHandler").attr("redirect_request")(Self, Req, Fp, Code, Msg, Headers, NewUrl);
+			},
+			py::name("redirect_request"), py::is_method(Class));
+		return Class();
+	}
+
+	/** Sends a request with the run's TLS context; redirects are followed only to https addresses. */
+	inline py::object OpenUrl(const py::object& Request, const py::object& Timeout, const FSettings& Settings)
+	{
+		const py::object UrlRequest = Std("urllib.request");
+		const py::object Opener = UrlRequest.attr("build_opener")(UrlRequest.attr("HTTPSHandler")(py::arg("context") = HttpSsl(Settings)), HttpsOnlyRedirect());
+		return Opener.attr("open")(Request, py::arg("timeout") = Timeout);
+	}
+
+	/** An HTTP error status carries the open response; it is closed once the error has been reported. */
+	inline void CloseErrorResponse(const py::error_already_set& Error)
+	{
+		if (Error.matches(Std("urllib.error").attr("HTTPError").ptr()))
+		{
+			Error.value().attr("close")();
+		}
 	}
 
 	inline void RequireHost(const FSettings& Settings)
@@ -122,6 +134,7 @@ namespace ZelUpdater
 				throw;
 			}
 			LogErr(py::str("releases/latest 失败，改用列表接口: {0}").format(Error.value()));
+			CloseErrorResponse(Error);
 		}
 		const py::object Releases = ApiGet(py::str("/releases?limit=10"), py::int_(60), Settings);
 		for (const py::handle Release : Releases)
