@@ -1,4 +1,4 @@
-// System functions for scripts: quitting, console commands, the command line.
+// System functions for scripts: quitting, console commands, the command line, package files.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -25,4 +25,8 @@ public:
 	/** The command line the editor was started with. */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Platform")
 	static FString GetCommandLine();
+
+	/** The full path of the file on disk that holds the asset's package; empty when it is not an asset saved to a file. */
+	UFUNCTION(BlueprintPure, Category = "Utilities|Paths")
+	static FString GetSystemPath(const UObject* Object);
 };

@@ -3,6 +3,9 @@
 #include "CoreGlobals.h"
 #include "EngineCommandRecords.h"
 #include "Misc/CommandLine.h"
+#include "Misc/PackageName.h"
+#include "Misc/Paths.h"
+#include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogBlueprintUserMessages, Log, All);
 
@@ -26,4 +29,19 @@ void UKismetSystemLibrary::ExecuteConsoleCommand(const UObject* WorldContextObje
 FString UKismetSystemLibrary::GetCommandLine()
 {
 	return FString(FCommandLine::Get());
+}
+
+FString UKismetSystemLibrary::GetSystemPath(const UObject* Object)
+{
+	// An asset is a public object directly inside a package that is not transient.
+	if (!Object || !Object->HasAnyFlags(RF_Public) || Object->HasAnyFlags(RF_Transient) || Object->GetOuter() != Object->GetOutermost())
+	{
+		return FString();
+	}
+	FString PackageFile;
+	if (!FPackageName::DoesPackageExist(Object->GetOutermost()->GetName(), &PackageFile))
+	{
+		return FString();
+	}
+	return FPaths::ConvertRelativePathToFull(PackageFile);
 }
