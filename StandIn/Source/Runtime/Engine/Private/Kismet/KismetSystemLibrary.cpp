@@ -5,6 +5,7 @@
 #include "Misc/CommandLine.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
+#include "OnScreenDebugMessages.h"
 #include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogBlueprintUserMessages, Log, All);
@@ -24,6 +25,22 @@ void UKismetSystemLibrary::ExecuteConsoleCommand(const UObject* WorldContextObje
 {
 	FEngineCommandRecords::GetConsoleCommands().Add(Command);
 	UE_LOG(LogBlueprintUserMessages, Verbose, TEXT("Console command: %s"), *Command);
+}
+
+void UKismetSystemLibrary::PrintString(const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen, bool bPrintToLog, FLinearColor TextColor, float Duration, const FName Key)
+{
+	if (bPrintToLog)
+	{
+		UE_LOG(LogBlueprintUserMessages, Log, TEXT("%s"), *InString);
+	}
+	else
+	{
+		UE_LOG(LogBlueprintUserMessages, Verbose, TEXT("%s"), *InString);
+	}
+	if (bPrintToScreen)
+	{
+		FOnScreenDebugMessages::Add(Key, Duration, TextColor, InString);
+	}
 }
 
 FString UKismetSystemLibrary::GetCommandLine()
