@@ -1,8 +1,5 @@
-<<<<<<< HEAD
-// System functions for scripts: quitting, console commands, the command line, the engine version.
-=======
-// System functions for scripts: quitting, console commands, the command line, printing, package files.
->>>>>>> i12
+// System functions for scripts: quitting, console commands, the command line, the engine version,
+// printing, package files.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -42,13 +39,11 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Utilities|Platform")
 	static FString GetCommandLine();
 
-<<<<<<< HEAD
 	/** The engine's version text: Major.Minor.Patch-Changelist+Branch. */
 	UFUNCTION(BlueprintPure, Category = "Development|Editor")
 	static FString GetEngineVersion();
-=======
+
 	/** The full path of the file on disk that holds the asset's package; empty when it is not an asset saved to a file. */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Paths")
 	static FString GetSystemPath(const UObject* Object);
->>>>>>> i12
 };

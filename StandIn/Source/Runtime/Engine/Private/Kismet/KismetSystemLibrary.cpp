@@ -48,7 +48,6 @@ FString UKismetSystemLibrary::GetCommandLine()
 	return FString(FCommandLine::Get());
 }
 
-<<<<<<< HEAD
 FString UKismetSystemLibrary::GetEngineVersion()
 {
 	// A source build has changelist 0; the branch name carries its own "++" ("++UE5+Release-5.5").
@@ -58,7 +57,8 @@ FString UKismetSystemLibrary::GetEngineVersion()
 	FString Minor = Rest;
 	Rest.Split(TEXT("."), &Minor, nullptr);
 	return FString::Printf(TEXT("%s-0+++UE%s+Release-%s.%s"), *Version, *Major, *Major, *Minor);
-=======
+}
+
 FString UKismetSystemLibrary::GetSystemPath(const UObject* Object)
 {
 	// An asset is a public object directly inside a package that is not transient.
@@ -72,5 +72,4 @@ FString UKismetSystemLibrary::GetSystemPath(const UObject* Object)
 		return FString();
 	}
 	return FPaths::ConvertRelativePathToFull(PackageFile);
->>>>>>> i12
 }
