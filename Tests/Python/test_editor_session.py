@@ -28,6 +28,8 @@ def test_start_up_lines_aliases_and_layer_entries(tmp_path):
     assert "zelToolsUe: Python bRemoteExecution 0 -> 1 (临时生效，未修改 ini)" in out
     assert "(临时生效，未修改 ini)" in out.split("EnablePythonOverride", 1)[1]
     assert out.count("[zelTools] 图层右键菜单已注册 3 个 Python 条目") == 1
+    assert out.count("青石鹤自定义菜单栏初始化完成") == 1
+    assert "青石鹤自定义菜单栏初始化失败，请联系技术人员" not in out
     assert "用户脚本完成" in out
     start_up_order = ["bRemoteExecution 0 -> 1", "EnablePythonOverride", "zelToolsUe: 图层右键菜单扩展器已注册",
                       "[zelTools] 图层右键菜单已注册", "用户脚本完成"]
