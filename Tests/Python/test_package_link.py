@@ -83,18 +83,12 @@ NOT_FOUND_WARNING = ("zelToolsUe: 未能在插件卡片里注入「打包(pyd)�
 def _run_with_descriptor(tmp_path, changes, ticks):
     import json
     import os
-    import shutil
     import subprocess
     import sys
 
-    from conftest import SAMPLE_PROJECT, STAGED_DIR
+    from conftest import SAMPLE_PROJECT, staged_plugin_copy
 
-    plugin = tmp_path / "Plugins" / "zelToolsUe"
-    shutil.copytree(STAGED_DIR / "zelToolsUe", plugin)
-    descriptor_path = plugin / "zelToolsUe.uplugin"
-    descriptor = json.loads(descriptor_path.read_text(encoding="utf-8"))
-    descriptor.update(changes)
-    descriptor_path.write_text(json.dumps(descriptor, ensure_ascii=False), encoding="utf-8")
+    plugin = staged_plugin_copy(tmp_path / "Plugins", lambda descriptor: descriptor.update(changes))
     script = tmp_path / "link.py"
     script.write_text(LINK_SCRIPT, encoding="utf-8")
     completed = subprocess.run([sys.executable, str(script), str(SAMPLE_PROJECT), str(plugin.parent), str(ticks)],
