@@ -22,6 +22,13 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Development", meta = (WorldContext = "WorldContextObject", CallableWithoutWorldContext))
 	static void ExecuteConsoleCommand(const UObject* WorldContextObject, const FString& Command);
 
+	/**
+	 * Records an object in the current transaction, so that its changes can be undone; call it
+	 * before changing the object. Marks the object's package dirty.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Transactions")
+	static void TransactObject(UObject* Object);
+
 	/** The command line the editor was started with. */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Platform")
 	static FString GetCommandLine();

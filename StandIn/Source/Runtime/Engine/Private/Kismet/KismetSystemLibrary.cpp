@@ -23,6 +23,14 @@ void UKismetSystemLibrary::ExecuteConsoleCommand(const UObject* WorldContextObje
 	UE_LOG(LogBlueprintUserMessages, Verbose, TEXT("Console command: %s"), *Command);
 }
 
+void UKismetSystemLibrary::TransactObject(UObject* Object)
+{
+	if (Object)
+	{
+		Object->Modify();
+	}
+}
+
 FString UKismetSystemLibrary::GetCommandLine()
 {
 	return FString(FCommandLine::Get());
