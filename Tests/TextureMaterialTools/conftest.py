@@ -1,8 +1,10 @@
 """A stand-in editor on a fresh project with a test copy of the staged plug-in whose Content holds
 a parent-material library (ParentMaterial and its layerMatFun), and helpers for texture assets."""
 
+import hashlib
 import os
 import pathlib
+import re
 import shutil
 
 import pytest
@@ -86,7 +88,13 @@ def zel_tex(ue):
 
 
 def python_lines(ue, since=0):
+    """What the tools logged through unreal.log and friends."""
     return [text for (category, _, text) in ue.log_lines(since) if category == "LogPython"]
+
+
+def printed(capsys):
+    """What the tools printed (the editor shows it in its Output Log) since the last call."""
+    return capsys.readouterr().out.splitlines()
 
 
 class Textures:
@@ -120,7 +128,10 @@ class Textures:
 
 @pytest.fixture
 def textures(unreal, content, request):
-    return Textures(unreal, content, request.node.name.replace("[", "_").replace("]", "").replace("-", "_"))
+    """Textures in a folder of their own per test (a valid package name made from the test's name)."""
+    name = request.node.name
+    folder = re.sub(r"[^A-Za-z0-9_]", "_", name)[:60] + "_" + hashlib.sha1(name.encode("utf-8")).hexdigest()[:8]
+    return Textures(unreal, content, folder)
 
 
 def select(unreal, assets):

@@ -6,7 +6,7 @@ import stat
 
 import pytest
 
-from conftest import LAYER_PARENTS, MATERIAL_PARENTS, python_lines
+from conftest import LAYER_PARENTS, MATERIAL_PARENTS, printed, python_lines
 
 CONFIRM = "初始化完成后，将会覆盖'/Game/ZEL_Common'所有内容，是否继续? 如果继续 请在初始化完成后保存所有资产"
 
@@ -49,10 +49,10 @@ def test_cancel_only_logs(ue, unreal, zel_mat, installed):
     assert not installed.parent.exists()
 
 
-def test_first_install_copies_marks_read_only_shows_the_folder_and_asks_to_restart(ue, unreal, zel_mat, installed, plugin_content):
+def test_first_install_copies_marks_read_only_shows_the_folder_and_asks_to_restart(ue, unreal, zel_mat, installed, plugin_content, capsys):
     ue.answer_message(unreal.AppReturnType.OK)      # install
     ue.answer_message(unreal.AppReturnType.CANCEL)  # restart
-    mark = ue.log_mark()
+    printed(capsys)
     assert zel_mat.CopyParentMaterial() is None
 
     assert installed_files(installed) == EXPECTED
@@ -60,14 +60,14 @@ def test_first_install_copies_marks_read_only_shows_the_folder_and_asks_to_resta
         path = installed / name
         assert stat.S_IMODE(path.stat().st_mode) == stat.S_IREAD
         assert path.read_bytes() == (plugin_content / "ParentMaterial" / name).read_bytes()
-    lines = python_lines(ue, mark)
+    lines = printed(capsys)
     assert "yes" not in lines
     assert lines.count("设置成功") == len(EXPECTED)
     assert unreal.EditorUtilityLibrary.get_current_content_browser_path() == "/Game/ZEL_Common/ParentMaterial"
     assert [box["title"] for box in ue.message_boxes()] == ["材质初始化", "Confirmation Dialog"]
 
 
-def test_reinstall_over_read_only_files_replaces_them_and_keeps_extra_files(ue, unreal, zel_mat, installed, plugin_content):
+def test_reinstall_over_read_only_files_replaces_them_and_keeps_extra_files(ue, unreal, zel_mat, installed, plugin_content, capsys):
     for _ in range(2):
         ue.answer_message(unreal.AppReturnType.OK)
         ue.answer_message(unreal.AppReturnType.CANCEL)
@@ -80,9 +80,9 @@ def test_reinstall_over_read_only_files_replaces_them_and_keeps_extra_files(ue, 
     changed.write_text("old", encoding="utf-8")
     os.chmod(changed, stat.S_IREAD)
 
-    mark = ue.log_mark()
+    printed(capsys)
     zel_mat.CopyParentMaterial()
-    lines = python_lines(ue, mark)
+    lines = printed(capsys)
     walked = [line for line in lines if line.startswith(str(installed))]
     assert sorted(walked) == sorted(str(installed / name) for name in EXPECTED + ["layerMatFun/Mine.uasset"])
     assert lines.count("yes") == len(walked)
@@ -92,16 +92,17 @@ def test_reinstall_over_read_only_files_replaces_them_and_keeps_extra_files(ue, 
         assert stat.S_IMODE((installed / name).stat().st_mode) == stat.S_IREAD
 
 
-def test_a_missing_library_shows_the_error_and_stops(ue, unreal, zel_mat, installed, tmp_path, monkeypatch):
+def test_a_missing_library_shows_the_error_and_stops(ue, unreal, zel_mat, installed, tmp_path, monkeypatch, capsys):
     monkeypatch.setattr(zel_mat, "sourceParentMaterialPath", str(tmp_path / "NoLibrary"))
     unreal.EditorUtilityLibrary.sync_browser_to_folders(["/Game"])
     ue.answer_message(unreal.AppReturnType.OK)
-    mark = ue.log_mark()
+    printed(capsys)
     assert zel_mat.CopyParentMaterial() is None
     first, error = ue.message_boxes()
     assert error["title"] == "严重错误" and error["type"] == "OK"
     assert error["message"].startswith("初始化母材质时发生错误: ") and "NoLibrary" in error["message"]
-    assert "设置成功" not in python_lines(ue, mark)
+    assert "设置成功" not in printed(capsys)
+    assert not installed.exists()
     assert unreal.EditorUtilityLibrary.get_current_content_browser_path() == "/Game"
 
 

@@ -4,7 +4,7 @@ import struct
 
 import pytest
 
-from conftest import non_texture_asset, python_lines, select
+from conftest import non_texture_asset, printed, select
 
 # The sixteen settings, each set away from its default, as (property, value name or value).
 SETTINGS = [
@@ -36,17 +36,17 @@ def gradient(width, height):
     return [[((x * 37) % 256, (y * 53) % 256, (x * y) % 256, (x * 16 + y * 3) % 256) for x in range(width)] for y in range(height)]
 
 
-def test_textures_are_resampled_in_place_and_keep_their_settings(ue, unreal, zel_tex, textures):
+def test_textures_are_resampled_in_place_and_keep_their_settings(ue, unreal, zel_tex, textures, capsys):
     first = textures.make("T_First", 64, 64, pixels=[[(0, 0, 255, 255)] * 64] * 64)
     second = textures.make("T_Second", 16, 16, pixels=gradient(16, 16))
     for name, value in SETTINGS:
         first.set_editor_property(name, setting_value(unreal, value))
     other = non_texture_asset(unreal, textures)
     select(unreal, [other, first, second])
-    mark = ue.log_mark()
+    printed(capsys)
 
     assert zel_tex.reduceTexture(32, 16) is None  # squeezed, not cropped
-    assert python_lines(ue, mark) == [other.get_path_name() + "不是Texture2D 已经忽略"]
+    assert printed(capsys) == [other.get_path_name() + "不是Texture2D 已经忽略"]
     for name, value in SETTINGS:
         assert first.get_editor_property(name) == setting_value(unreal, value), name
     assert (first.blueprint_get_size_x(), first.blueprint_get_size_y()) == (32, 16)
@@ -56,7 +56,8 @@ def test_textures_are_resampled_in_place_and_keep_their_settings(ue, unreal, zel
 
 
 def test_enlarging_interpolates(unreal, zel_tex, textures):
-    texture = textures.make("T_Grow", 2, 1, pixels=[[(0, 0, 0, 255), (0, 0, 200, 255)]], properties=[("SRGB", "False")])
+    texture = textures.make("T_Grow", 2, 1, pixels=[[(0, 0, 0, 255), (0, 0, 200, 255)]],
+                            properties=[("SRGB", "False"), ("AddressX", "TA_Clamp"), ("AddressY", "TA_Clamp")])
     select(unreal, [texture])
     zel_tex.reduceTexture(8, 2)
     rows = textures.saved_pixels(texture)
@@ -99,7 +100,7 @@ def test_16_bit_channels_keep_their_precision(unreal, zel_tex, textures):
             assert [round(channel * 65535) for channel in pixel] == list(want)
 
 
-def test_a_udim_texture_is_skipped_and_the_run_goes_on(ue, unreal, zel_tex, textures):
+def test_a_udim_texture_is_skipped_and_the_run_goes_on(ue, unreal, zel_tex, textures, capsys):
     first = textures.make("T_A", 8, 8)
     udim = textures.make("T_Udim", 8, 8, properties=[("VirtualTextureStreaming", "True")],
                          source_files=("T_Udim.1001.png", "T_Udim.1002.png"))
@@ -107,15 +108,15 @@ def test_a_udim_texture_is_skipped_and_the_run_goes_on(ue, unreal, zel_tex, text
     udim_file = textures.content / textures.folder / "T_Udim.uasset"
     before = udim_file.read_bytes()
     select(unreal, [first, udim, last])
-    mark = ue.log_mark()
+    printed(capsys)
     zel_tex.reduceTexture(4, 4)
-    assert python_lines(ue, mark) == [udim.get_path_name() + "是多象限uv暂不支持，跳过"]
+    assert printed(capsys) == [udim.get_path_name() + "是多象限uv暂不支持，跳过"]
     assert textures.saved_source(first)[:2] == (4, 4)
     assert textures.saved_source(last)[:2] == (4, 4)
     assert udim_file.read_bytes() == before and udim.blueprint_get_size_x() == 8
 
 
-def test_a_setting_that_cannot_be_written_back_prints_gaga_and_the_rest_are_restored(ue, unreal, zel_tex, textures, monkeypatch):
+def test_a_setting_that_cannot_be_written_back_prints_gaga_and_the_rest_are_restored(ue, unreal, zel_tex, textures, monkeypatch, capsys):
     texture = textures.make("T_Gaga", 4, 4)
     texture.set_editor_property("lod_group", unreal.TextureGroup.TEXTUREGROUP_UI)
     texture.set_editor_property("address_x", unreal.TextureAddress.TA_CLAMP)
@@ -128,19 +129,19 @@ def test_a_setting_that_cannot_be_written_back_prints_gaga_and_the_rest_are_rest
         return original(self, name, value, *rest)
 
     monkeypatch.setattr(unreal.Texture2D, "set_editor_property", refuse_lod_group)
-    mark = ue.log_mark()
+    printed(capsys)
     zel_tex.reduceTexture(2, 2)
-    assert python_lines(ue, mark) == ["gaga"]
+    assert printed(capsys) == ["gaga"]
     assert texture.get_editor_property("address_x") == unreal.TextureAddress.TA_CLAMP
     assert textures.saved_source(texture)[:2] == (2, 2)
 
 
-def test_every_texture_is_saved_even_when_not_dirty_and_an_empty_selection_does_nothing(ue, unreal, zel_tex, textures):
+def test_every_texture_is_saved_even_when_not_dirty_and_an_empty_selection_does_nothing(ue, unreal, zel_tex, textures, capsys):
     texture = textures.make("T_Clean", 4, 4)
     select(unreal, [])
-    mark = ue.log_mark()
+    printed(capsys)
     zel_tex.reduceTexture(2, 2)
-    assert python_lines(ue, mark) == [] and texture.blueprint_get_size_x() == 4
+    assert printed(capsys) == [] and texture.blueprint_get_size_x() == 4
     # With its file gone, the save of the run brings it back.
     package_file = textures.content / textures.folder / "T_Clean.uasset"
     package_file.unlink()

@@ -2,7 +2,7 @@
 
 import pytest
 
-from conftest import non_texture_asset, python_lines, select, selected_paths
+from conftest import non_texture_asset, printed, select, selected_paths
 
 TWO_TILES = ("T_Tile.1001.png", "T_Tile.1002.png")
 
@@ -30,12 +30,12 @@ def mixed(unreal, textures):
     (1, ["one", "pow"]),
     (2, ["wide", "tall"]),
 ])
-def test_each_shelf_selects_its_class_in_selection_order(ue, unreal, zel_tex, mixed, shelf, members):
-    mark = ue.log_mark()
+def test_each_shelf_selects_its_class_in_selection_order(ue, unreal, zel_tex, mixed, shelf, members, capsys):
+    printed(capsys)
     assert zel_tex.selectPowTex(shelf) is None
     assert selected_paths(unreal) == [mixed[name].get_path_name() for name in members]
     # One line per virtual texture: whether its width is a power of two.
-    assert python_lines(ue, mark) == ["False", "True"]
+    assert printed(capsys) == ["False", "True"]
 
 
 @pytest.mark.parametrize("shelf", [3, -1, "1"])
@@ -45,17 +45,17 @@ def test_other_shelves_leave_the_selection_alone(ue, unreal, zel_tex, mixed, she
     assert selected_paths(unreal) == before
 
 
-def test_an_empty_selection_selects_nothing_and_prints_nothing(ue, unreal, zel_tex, textures):
+def test_an_empty_selection_selects_nothing_and_prints_nothing(ue, unreal, zel_tex, textures, capsys):
     select(unreal, [])
-    mark = ue.log_mark()
+    printed(capsys)
     for shelf in (0, 1, 2):
         zel_tex.selectPowTex(shelf)
     zel_tex.filterTexBySize(512, 8192)
     assert selected_paths(unreal) == []
-    assert python_lines(ue, mark) == []
+    assert printed(capsys) == []
 
 
-def test_size_range_takes_2d_textures_with_one_side_in_range(ue, unreal, zel_tex, textures):
+def test_size_range_takes_2d_textures_with_one_side_in_range(ue, unreal, zel_tex, textures, capsys):
     cases = {
         "T_Low": ((16, 8), True), "T_HighY": ((8, 64), True), "T_Edge": ((64, 64), True),
         "T_Small": ((8, 8), False), "T_Big": ((128, 128), False),
@@ -64,10 +64,10 @@ def test_size_range_takes_2d_textures_with_one_side_in_range(ue, unreal, zel_tex
     udim = textures.make("T_Udim", 32, 32, "TSF_G8", properties=[("VirtualTextureStreaming", "True")], source_files=TWO_TILES)
     cube = textures.make("T_Cube", 32, 32, class_path="/Script/Engine.TextureCube")
     select(unreal, [*made.values(), udim, cube])
-    mark = ue.log_mark()
+    printed(capsys)
     assert zel_tex.filterTexBySize(16, 64) is None
     assert selected_paths(unreal) == [made[name].get_path_name() for name, (_, hit) in cases.items() if hit]
-    assert python_lines(ue, mark) == []
+    assert printed(capsys) == []
 
 
 def test_size_range_stops_at_an_asset_it_cannot_measure(unreal, zel_tex, textures):

@@ -2,7 +2,7 @@
 
 import pytest
 
-from conftest import non_texture_asset, python_lines, select
+from conftest import non_texture_asset, printed, select
 
 CASES = [
     # name, sRGB before, sRGB after
@@ -18,23 +18,22 @@ CASES = [
     ("T_Farmstead_Wall", True, False),   # "arms" inside a word
     ("T_Glossy_Metal", True, False),
     ("T_ROCK_DIFFUSE", False, True),
-    ("T_Rock_Specular", True, True),     # " specular" needs the blank
-    ("T_Rock specular", True, False),
+    ("T_Rock_Specular", True, True),     # " specular" needs a blank, which asset names cannot hold
     ("T_Leaf_SSS", False, True),
 ]
 
 
-def test_keywords_decide_the_flag_and_nothing_is_saved(ue, unreal, zel_tex, textures, content):
+def test_keywords_decide_the_flag_and_nothing_is_saved(ue, unreal, zel_tex, textures, content, capsys):
     made = [textures.make(name, 2, 2, properties=[("SRGB", str(before))]) for name, before, _ in CASES]
     cube = textures.make("T_Cube_Diffuse", 2, 2, class_path="/Script/Engine.TextureCube", properties=[("SRGB", "False")])
     files = {path: path.read_bytes() for path in (content / textures.folder).glob("*.uasset")}
     select(unreal, [*made, cube, non_texture_asset(unreal, textures)])
-    mark = ue.log_mark()
+    printed(capsys)
     for _ in range(2):  # a second run changes nothing more
         assert zel_tex.autoOnOffRGBA() is None
         assert [(t.get_name(), t.get_editor_property("srgb")) for t in made] == [(name, after) for name, _, after in CASES]
     assert cube.get_editor_property("srgb") is False
-    assert python_lines(ue, mark) == []
+    assert printed(capsys) == []
     assert {path: path.read_bytes() for path in files} == files
 
 
