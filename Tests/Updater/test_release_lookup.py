@@ -132,3 +132,19 @@ def test_the_token_stays_out_of_the_log_and_errors(make_run, server, ue, tmp_pat
     texts = [text for (_, _, text) in ue.log_lines(0)] + [str(lookup.value), str(download.value)]
     assert texts and not [text for text in texts if "s3cret-token" in text]
     assert [r["authorization"] for r in server.requests] == ["token s3cret-token"] * 4
+
+
+def test_an_unreadable_engine_version_counts_as_unknown(make_run, ue, monkeypatch):
+    import unreal
+
+    def broken():
+        raise RuntimeError("no engine")
+
+    monkeypatch.setattr(unreal.SystemLibrary, "get_engine_version", staticmethod(broken))
+    run = make_run()
+    assert run.engine_key() == ""
+    assert run.engine_mismatch({"EngineVersion": "5.4"}) == ""
+    assert run.pick_asset(_release("pkg-5.5.zip"), "v1")["name"] == "pkg-5.5.zip"
+    assert "[zelUeVersionUpdate] 附件名里没有引擎 未知 的标识，先用唯一的包: pkg-5.5.zip" in python_lines(ue, "Error")
+    with pytest.raises(RuntimeError, match="没有一个标明当前引擎 未知"):
+        run.pick_asset(_release("a-5.5.zip", "b-5.5.zip"), "v1")

@@ -41,6 +41,11 @@ namespace
 		std::vector<FGeneratedParam> Inputs;
 		/** Return value first, then the output parameters in order. */
 		std::vector<const FProperty*> Outputs;
+		/**
+		 * A bool return value beside output parameters: it says whether they hold a result, and the
+		 * call gives the outputs, or None when it is false. Not among Outputs.
+		 */
+		const FBoolProperty* SuccessParam = nullptr;
 		FPyObjectPtr Name;
 		FPyObjectPtr Doc;
 	};
@@ -236,6 +241,10 @@ namespace
 			}
 			Signature += TEXT(")");
 		}
+		if (InInfo.SuccessParam)
+		{
+			Signature += TEXT(" or None");
+		}
 
 		const FDocParts Parts = SplitTooltip(PyGenUtil::GetFieldTooltip(InFunc));
 		FString Doc = Signature;
@@ -415,14 +424,19 @@ namespace
 			Info.SelfStruct->CopyScriptStruct(SelfValue->Data, Info.SelfParam->ContainerPtrToValuePtr<void>(Params.Get()));
 		}
 
-		if (Info.Outputs.empty())
+		if (Info.SuccessParam && !Info.SuccessParam->GetPropertyValue(Info.SuccessParam->ContainerPtrToValuePtr<void>(Params.Get())))
 		{
 			Py_RETURN_NONE;
 		}
-		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Info.Outputs.size())));
-		for (size_t Index = 0; Index < Info.Outputs.size(); ++Index)
+		const std::vector<const FProperty*>& Outputs = Info.Outputs;
+		if (Outputs.empty())
 		{
-			const FProperty* Output = Info.Outputs[Index];
+			Py_RETURN_NONE;
+		}
+		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Outputs.size())));
+		for (size_t Index = 0; Index < Outputs.size(); ++Index)
+		{
+			const FProperty* Output = Outputs[Index];
 			PyObject* Value = PyConversion::Pythonize(Output, Output->ContainerPtrToValuePtr<void>(Params.Get()));
 			if (!Value)
 			{
@@ -430,7 +444,7 @@ namespace
 			}
 			PyTuple_SET_ITEM(Results.Get(), static_cast<Py_ssize_t>(Index), Value);
 		}
-		if (Info.Outputs.size() == 1)
+		if (Outputs.size() == 1)
 		{
 			return Py_NewRef(PyTuple_GET_ITEM(Results.Get(), 0));
 		}
@@ -540,6 +554,11 @@ PyObject* CreateDescriptor(const UClass* InClass, const UFunction* InFunc, const
 		{
 			Info->Outputs.push_back(Param);
 		}
+	}
+	if (Info->Outputs.size() > 1 && Info->Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(Info->Outputs[0]))
+	{
+		Info->SuccessParam = CastField<const FBoolProperty>(Info->Outputs[0]);
+		Info->Outputs.erase(Info->Outputs.begin());
 	}
 	Info->Doc = FPyObjectPtr::StealReference(BuildDoc(*Info, InFunc));
 	if (!Info->Name || !Info->Doc)

@@ -24,6 +24,13 @@ public:
 	static void ExecuteConsoleCommand(const UObject* WorldContextObject, const FString& Command);
 
 	/**
+	 * Records an object in the current transaction, so that its changes can be undone; call it
+	 * before changing the object. Marks the object's package dirty.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Transactions")
+	static void TransactObject(UObject* Object);
+
+	/**
 	 * Prints a string to the log, and optionally to the screen.
 	 * @param InString The string to print.
 	 * @param bPrintToScreen Whether to show it on the screen.

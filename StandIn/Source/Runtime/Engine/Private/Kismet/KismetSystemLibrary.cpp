@@ -27,6 +27,14 @@ void UKismetSystemLibrary::ExecuteConsoleCommand(const UObject* WorldContextObje
 	UE_LOG(LogBlueprintUserMessages, Verbose, TEXT("Console command: %s"), *Command);
 }
 
+void UKismetSystemLibrary::TransactObject(UObject* Object)
+{
+	if (Object)
+	{
+		Object->Modify();
+	}
+}
+
 void UKismetSystemLibrary::PrintString(const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen, bool bPrintToLog, FLinearColor TextColor, float Duration, const FName Key)
 {
 	if (bPrintToLog)
