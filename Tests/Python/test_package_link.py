@@ -22,11 +22,11 @@ def test_link_appears_while_the_browser_is_open_and_comes_back(editor):
     assert editor.widget(link)["type"] == "SHyperlink"
     assert editor.widget(link)["tool_tip"] == "编译 pyd -> UAT 打插件包 -> 交付自检"
 
-    warn_mark = editor.log_mark()
+    click_mark = editor.log_mark()
     assert editor.click(link)
-    failures = [t for (c, v, t) in editor.log_lines(warn_mark) if c == "LogTemp" and v == "Warning"]
-    assert len(failures) == 1
-    assert failures[0].startswith("zelToolsUe: Python 执行失败: import zelPackage_def; zelPackage_def.packagePlugin()\n")
+    lines = editor.log_lines(click_mark)
+    assert not [t for (c, v, t) in lines if c == "LogTemp" and v == "Warning"]
+    assert ("LogPython", "Error", "[zelPackage] 打包只支持 Windows") in lines
 
     editor.close_plugins_browser()
     editor.open_plugins_browser()
