@@ -62,7 +62,7 @@ namespace AppInstallPath
 	}
 
 	/** The first path of ProcessImages that matches, climbed; "" when none does. */
-	inline py::object FindIn(const py::iterable& ProcessImages, const py::object& AppName, const py::object& UpLevels, const py::object& MatchMode)
+	inline py::object FindIn(const py::object& ProcessImages, const py::object& AppName, const py::object& UpLevels, const py::object& MatchMode)
 	{
 		const py::str Target = SearchedName(AppName);
 		if (!py::bool_(Target))
