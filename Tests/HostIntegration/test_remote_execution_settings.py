@@ -91,3 +91,25 @@ def test_without_the_import_a_fresh_editor_starts_from_the_defaults(tmp_path):
     assert fresh["start_up"] == ["zelToolsUe: Python bRemoteExecution 0 -> 1 (临时生效，未修改 ini)"]
     assert (fresh["values"]["remote_execution_multicast_ttl"], fresh["values"]["remote_execution_multicast_bind_address"]) == \
         (1, "0.0.0.0")
+
+
+def test_the_config_saving_writes_default_config_classes_to_the_project_file_and_others_to_saved(editor, project):
+    import unreal
+
+    library = unreal.ZelSettingsConfigLibrary
+    assert library.save_settings_config(None) is False
+
+    settings = unreal.get_default_object(unreal.PythonScriptPluginSettings)
+    settings.set_editor_property("remote_execution_multicast_ttl", 7)
+    assert library.save_settings_config(settings) is True
+    default_file = configparser.ConfigParser(strict=False, interpolation=None)
+    default_file.optionxform = str
+    default_file.read(project.parent / "Config" / "DefaultEngine.ini", encoding="utf-8")
+    assert default_file[SECTION]["RemoteExecutionMulticastTtl"] == "7"
+    settings.set_editor_property("remote_execution_multicast_ttl", 0)
+
+    user_settings = unreal.get_default_object(unreal.PythonScriptPluginUserSettings)
+    assert library.save_settings_config(user_settings) is True
+    saved = [path for path in (project.parent / "Saved" / "Config").rglob("EditorPerProjectUserSettings.ini")]
+    assert len(saved) == 1
+    assert "[/Script/PythonScriptPlugin.PythonScriptPluginUserSettings]" in saved[0].read_text(encoding="utf-8")
