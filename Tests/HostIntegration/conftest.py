@@ -1,12 +1,14 @@
 """A stand-in editor with the staged plug-in on a temporary project, in this pytest process, and
 fresh editors in child processes for what happens at import."""
 
+import contextlib
 import json
 import os
 import pathlib
 import shutil
 import subprocess
 import sys
+import time
 
 import pytest
 
@@ -60,3 +62,24 @@ def run_in_fresh_editor(tmp_path, project, body, *args):
                                capture_output=True, text=True, encoding="utf-8", timeout=120, env=dict(os.environ))
     assert completed.returncode == 0, completed.stdout + completed.stderr
     return json.loads(completed.stdout.strip().splitlines()[-1])
+
+
+@contextlib.contextmanager
+def running_program(exe):
+    """A real process whose executable is exe (a copy of sleep), running until the block ends."""
+    exe.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copy2(shutil.which("sleep"), exe)
+    process = subprocess.Popen([str(exe), "60"])
+    try:
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            try:
+                if os.readlink(f"/proc/{process.pid}/exe") == str(exe):
+                    break
+            except OSError:
+                pass
+            time.sleep(0.01)
+        yield exe
+    finally:
+        process.kill()
+        process.wait()

@@ -2,12 +2,11 @@
 paths, the platform rule, and the real process walk of this machine."""
 
 import os
-import shutil
-import subprocess
 import sys
-import time
 
 import pytest
+
+from conftest import running_program
 
 PROCESSES = [
     r"C:\Windows\System32\svchost.exe",
@@ -85,22 +84,8 @@ def test_arguments_by_position_or_keyword(about_os):
 
 @pytest.fixture
 def running_tool(tmp_path):
-    """A running process started from D/工具 目录/bin/Fake Tool.v2 (a copy of sleep)."""
-    exe = tmp_path / "D" / "工具 目录" / "bin" / "Fake Tool.v2"
-    exe.parent.mkdir(parents=True)
-    shutil.copy2(shutil.which("sleep"), exe)
-    process = subprocess.Popen([str(exe), "30"])
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        try:
-            if os.readlink(f"/proc/{process.pid}/exe") == str(exe):
-                break
-        except OSError:
-            pass
-        time.sleep(0.01)
-    yield exe
-    process.kill()
-    process.wait()
+    with running_program(tmp_path / "D" / "工具 目录" / "bin" / "Fake Tool.v2") as exe:
+        yield exe
 
 
 def test_the_process_walk_sees_real_processes_and_this_editor(about_os, running_tool, tmp_path):

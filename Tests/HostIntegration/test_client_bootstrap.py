@@ -1,14 +1,9 @@
 """The tracking-client bootstrap at import, in fresh editors, with a fake client on disk: a running
 executable three folders below the install folder and a cgtw2 package in its module folder."""
 
-import os
-import shutil
-import subprocess
-import time
-
 import pytest
 
-from conftest import make_project, run_in_fresh_editor
+from conftest import make_project, run_in_fresh_editor, running_program
 
 MODULE_FOLDER = "Applications/CGTeamwork_v7.0/bin/base"
 
@@ -72,21 +67,8 @@ def install(tmp_path):
 @pytest.fixture
 def client_running(install):
     """A process named CGTeamwork running from <install>/bin/cgtw, three levels below <install>."""
-    exe = install / "bin" / "cgtw" / "CGTeamwork"
-    exe.parent.mkdir(parents=True)
-    shutil.copy2(shutil.which("sleep"), exe)
-    process = subprocess.Popen([str(exe), "60"])
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        try:
-            if os.readlink(f"/proc/{process.pid}/exe") == str(exe):
-                break
-        except OSError:
-            pass
-        time.sleep(0.01)
-    yield exe
-    process.kill()
-    process.wait()
+    with running_program(install / "bin" / "cgtw" / "CGTeamwork") as exe:
+        yield exe
 
 
 def bootstrap(tmp_path):
