@@ -23,10 +23,18 @@ namespace
 bool ZelNative::StartInNewConsole(const std::string& CommandLine, const std::string& WorkingDir, std::string& OutError)
 {
 	struct stat Info{};
-	if (!WorkingDir.empty() && (stat(WorkingDir.c_str(), &Info) != 0 || !S_ISDIR(Info.st_mode)))
+	if (!WorkingDir.empty())
 	{
-		OutError = DescribeErrno(errno ? errno : ENOTDIR, WorkingDir);
-		return false;
+		if (stat(WorkingDir.c_str(), &Info) != 0)
+		{
+			OutError = DescribeErrno(errno, WorkingDir);
+			return false;
+		}
+		if (!S_ISDIR(Info.st_mode))
+		{
+			OutError = DescribeErrno(ENOTDIR, WorkingDir);
+			return false;
+		}
 	}
 
 	// The middle child starts the command and leaves at once, so nothing is left to wait for.
