@@ -98,3 +98,12 @@ def test_the_process_walk_sees_real_processes_and_this_editor(about_os, running_
 
 def test_off_windows_the_lookup_is_empty_even_for_a_running_program(about_os, running_tool):
     assert about_os.findAppInstallPath("Fake Tool", 1) == ""
+
+
+def test_as_on_windows_the_lookup_walks_the_running_processes(about_os, running_tool, monkeypatch):
+    with monkeypatch.context() as patch:
+        patch.setattr(sys, "platform", "win32")
+        found = [about_os.findAppInstallPath(" FAKE TOOL.exe "), about_os.findAppInstallPath("fake tool", 3),
+                 about_os.findAppInstallPath("ake too", matchMode="contains", upLevels=1),
+                 about_os.findAppInstallPath("ake too"), about_os.findAppInstallPath("")]
+    assert found == [str(running_tool), str(running_tool.parents[2]), str(running_tool.parent), "", ""]
