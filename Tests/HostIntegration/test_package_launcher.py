@@ -229,6 +229,9 @@ def test_the_console_start_runs_the_command_line_in_the_working_folder(tmp_path)
     folder = tmp_path / "工作 目录"
     folder.mkdir()
     zelPackage_def._start_in_new_console("pwd > started.txt", str(folder))
+    (tmp_path / f"returned-{os.getpid()}").touch()
+    assert [path.name for path in tmp_path.glob("returned-*")] == [f"returned-{os.getpid()}"], \
+        "only this process returns from the start"
     marker = folder / "started.txt"
     deadline = time.monotonic() + 10
     while not (marker.is_file() and marker.read_text().strip()) and time.monotonic() < deadline:
