@@ -1,5 +1,6 @@
 // The UnrealEd module: on start-up it mounts plug-in content and loads the editor modules the
-// editor engine brings up at initialisation.
+// editor engine brings up at initialisation; while it is loaded GWarn is the editor's feedback context.
+#include "FeedbackContextEditor.h"
 #include "Interfaces/IPluginManager.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
@@ -11,6 +12,8 @@ class FUnrealEdModule : public IModuleInterface
 public:
 	virtual void StartupModule() override
 	{
+		PreviousFeedbackContext = GWarn;
+		GWarn = &FeedbackContextEditor;
 		MountEnabledPluginContent();
 		for (const TCHAR* ModuleName : { TEXT("EditorSubsystem"), TEXT("UMG"), TEXT("UMGEditor"), TEXT("Blutility") })
 		{
@@ -22,7 +25,18 @@ public:
 		}
 	}
 
+	virtual void ShutdownModule() override
+	{
+		if (GWarn == &FeedbackContextEditor)
+		{
+			GWarn = PreviousFeedbackContext;
+		}
+	}
+
 private:
+	FFeedbackContextEditor FeedbackContextEditor;
+	FFeedbackContext* PreviousFeedbackContext = nullptr;
+
 	/** "/<Plugin>/" for the content of every enabled plug-in (registering a mount point twice does nothing). */
 	static void MountEnabledPluginContent()
 	{

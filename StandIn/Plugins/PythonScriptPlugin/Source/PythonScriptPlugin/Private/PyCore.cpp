@@ -166,7 +166,7 @@ namespace PyCore
 				return false;
 			}
 		}
-		return true;
+		return InitializeSlowTask(InUnrealModule);
 	}
 
 	PyObject* NewLogRedirect(ELogVerbosity::Type InVerbosity)

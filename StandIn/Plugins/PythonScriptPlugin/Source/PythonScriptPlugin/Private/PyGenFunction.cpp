@@ -1,5 +1,7 @@
 #include "PyGenFunction.h"
 
+#include "UObject/PropertyPortFlags.h"
+
 #include "PyConversion.h"
 #include "PyWrapperObject.h"
 #include "PyWrapperStruct.h"
@@ -154,8 +156,12 @@ namespace
 			}
 			return nullptr;
 		}
-		// Structs and containers: their default-constructed value.
+		// Structs and containers: the default text imported ("(X=1.0,Y=1.0)"), else the default-constructed value.
 		PyConversion::FPropertyValueScratch Scratch(InProp);
+		if (!Text.IsEmpty() && CastField<const FStructProperty>(InProp))
+		{
+			InProp->ImportText_Direct(*Text, Scratch.Get(), nullptr, PPF_None);
+		}
 		return PyConversion::Pythonize(InProp, Scratch.Get());
 	}
 
