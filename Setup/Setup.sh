@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-wqy-microhei
   openssl curl unzip
+  libstb-dev python3-pil
 )
 
 missing=()

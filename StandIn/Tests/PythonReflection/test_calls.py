@@ -35,9 +35,10 @@ def test_defaults_of_every_kind(unreal):
 
 def test_return_value_then_out_parameters(unreal):
     lib = unreal.PyTestLibrary
-    assert lib.split_name("Layer.Walls") == (True, "Layer", "Walls")
-    assert lib.split_name("a-b", separator="-") == (True, "a", "b")
-    assert lib.split_name("nothing") == (False, "", "")
+    # A bool result beside out parameters decides between the outputs and None.
+    assert lib.split_name("Layer.Walls") == ("Layer", "Walls")
+    assert lib.split_name("a-b", separator="-") == ("a", "b")
+    assert lib.split_name("nothing") is None
 
 
 def test_out_parameters_are_not_inputs(unreal):

@@ -1,5 +1,7 @@
 #include "PyGenFunction.h"
 
+#include "UObject/PropertyPortFlags.h"
+
 #include "PyConversion.h"
 #include "PyWrapperObject.h"
 #include "PyWrapperStruct.h"
@@ -39,6 +41,11 @@ namespace
 		std::vector<FGeneratedParam> Inputs;
 		/** Return value first, then the output parameters in order. */
 		std::vector<const FProperty*> Outputs;
+		/**
+		 * A bool return value beside output parameters: it says whether they hold a result, and the
+		 * call gives the outputs, or None when it is false. Not among Outputs.
+		 */
+		const FBoolProperty* SuccessParam = nullptr;
 		FPyObjectPtr Name;
 		FPyObjectPtr Doc;
 	};
@@ -154,8 +161,12 @@ namespace
 			}
 			return nullptr;
 		}
-		// Structs and containers: their default-constructed value.
+		// Structs and containers: the default text imported ("(X=1.0,Y=1.0)"), else the default-constructed value.
 		PyConversion::FPropertyValueScratch Scratch(InProp);
+		if (!Text.IsEmpty() && CastField<const FStructProperty>(InProp))
+		{
+			InProp->ImportText_Direct(*Text, Scratch.Get(), nullptr, PPF_None);
+		}
 		return PyConversion::Pythonize(InProp, Scratch.Get());
 	}
 
@@ -229,6 +240,10 @@ namespace
 				Signature += (Index > 0 ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
 			}
 			Signature += TEXT(")");
+		}
+		if (InInfo.SuccessParam)
+		{
+			Signature += TEXT(" or None");
 		}
 
 		const FDocParts Parts = SplitTooltip(PyGenUtil::GetFieldTooltip(InFunc));
@@ -409,14 +424,19 @@ namespace
 			Info.SelfStruct->CopyScriptStruct(SelfValue->Data, Info.SelfParam->ContainerPtrToValuePtr<void>(Params.Get()));
 		}
 
-		if (Info.Outputs.empty())
+		if (Info.SuccessParam && !Info.SuccessParam->GetPropertyValue(Info.SuccessParam->ContainerPtrToValuePtr<void>(Params.Get())))
 		{
 			Py_RETURN_NONE;
 		}
-		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Info.Outputs.size())));
-		for (size_t Index = 0; Index < Info.Outputs.size(); ++Index)
+		const std::vector<const FProperty*>& Outputs = Info.Outputs;
+		if (Outputs.empty())
 		{
-			const FProperty* Output = Info.Outputs[Index];
+			Py_RETURN_NONE;
+		}
+		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Outputs.size())));
+		for (size_t Index = 0; Index < Outputs.size(); ++Index)
+		{
+			const FProperty* Output = Outputs[Index];
 			PyObject* Value = PyConversion::Pythonize(Output, Output->ContainerPtrToValuePtr<void>(Params.Get()));
 			if (!Value)
 			{
@@ -424,7 +444,7 @@ namespace
 			}
 			PyTuple_SET_ITEM(Results.Get(), static_cast<Py_ssize_t>(Index), Value);
 		}
-		if (Info.Outputs.size() == 1)
+		if (Outputs.size() == 1)
 		{
 			return Py_NewRef(PyTuple_GET_ITEM(Results.Get(), 0));
 		}
@@ -534,6 +554,11 @@ PyObject* CreateDescriptor(const UClass* InClass, const UFunction* InFunc, const
 		{
 			Info->Outputs.push_back(Param);
 		}
+	}
+	if (Info->Outputs.size() > 1 && Info->Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(Info->Outputs[0]))
+	{
+		Info->SuccessParam = CastField<const FBoolProperty>(Info->Outputs[0]);
+		Info->Outputs.erase(Info->Outputs.begin());
 	}
 	Info->Doc = FPyObjectPtr::StealReference(BuildDoc(*Info, InFunc));
 	if (!Info->Name || !Info->Doc)
