@@ -103,7 +103,7 @@ bool UEditorActorSubsystem::DestroyActors(const TArray<AActor*>& ActorsToDestroy
 	UWorld* World = EditorWorld();
 	for (AActor* Actor : ActorsToDestroy)
 	{
-		if (!IsValid(Actor) || Actor->GetWorld() != World)
+		if (!IsValid(Actor) || Actor->IsActorBeingDestroyed() || Actor->GetWorld() != World)
 		{
 			UE_LOG(LogEditorActorSubsystem, Error, TEXT("DestroyActors. An actor is not valid or not in the editor world."));
 			return false;

@@ -19,6 +19,6 @@ public:
 
 	ENGINE_API UWorld* GetOwningWorld() const;
 
-	/** Actors that undo or redo took out of the level are destroyed; those put back live again. */
+	/** Actors that undo put back into the level live again. */
 	ENGINE_API virtual void PostEditUndo() override;
 };

@@ -114,6 +114,7 @@ public:
 	/** Whether Destroy has run and the actor is out of its level. */
 	ENGINE_API bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
 	void SetActorIsBeingDestroyed() { bActorIsBeingDestroyed = true; }
+	void ClearActorIsBeingDestroyed() { bActorIsBeingDestroyed = false; }
 
 	/** The names of the layers the actor belongs to. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Actor")

@@ -15,20 +15,14 @@ UWorld* ULevel::GetOwningWorld() const
 void ULevel::PostEditUndo()
 {
 	Super::PostEditUndo();
-	ForEachObjectWithOuter(this, [this](UObject* Object)
+	// An actor that undo put back into the level is no longer being destroyed.
+	for (AActor* Actor : Actors)
 	{
-		if (AActor* Actor = Cast<AActor>(Object))
+		if (Actor)
 		{
-			if (Actors.Contains(Actor))
-			{
-				Actor->ClearGarbage();
-			}
-			else
-			{
-				Actor->MarkAsGarbage();
-			}
+			Actor->ClearActorIsBeingDestroyed();
 		}
-	}, /*bIncludeNestedObjects*/ false);
+	}
 }
 
 void UWorld::InitializeNewWorld()
@@ -90,8 +84,8 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
 		Component->Modify();
 	}
 	Actor->SetActorIsBeingDestroyed();
+	// The actor stays in memory, out of the level, so that undo can bring it back.
 	Level->Actors.Remove(Actor);
-	Actor->MarkAsGarbage();
 	return true;
 }
 
@@ -102,7 +96,7 @@ TArray<AActor*> UWorld::GetActors() const
 	{
 		for (AActor* Actor : PersistentLevel->Actors)
 		{
-			if (IsValid(Actor))
+			if (IsValid(Actor) && !Actor->IsActorBeingDestroyed())
 			{
 				Result.Add(Actor);
 			}
