@@ -491,6 +491,18 @@ struct TBaseStructure
 	}
 };
 
+/** Core's math structures, reflected in /Script/CoreUObject (unreal.Vector2D, unreal.LinearColor); defined
+ * with the other reflection of Core's types in NoExportTypes.cpp. */
+template<> struct TBaseStructure<FVector2D>
+{
+	COREUOBJECT_API static UScriptStruct* Get();
+};
+
+template<> struct TBaseStructure<FLinearColor>
+{
+	COREUOBJECT_API static UScriptStruct* Get();
+};
+
 // Core's math types as reflected structs in /Script/CoreUObject (unreal.Vector, unreal.Rotator, ...).
 template<> struct TBaseStructure<FVector> { COREUOBJECT_API static UScriptStruct* Get(); };
 template<> struct TBaseStructure<FRotator> { COREUOBJECT_API static UScriptStruct* Get(); };
