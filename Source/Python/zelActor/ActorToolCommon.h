@@ -68,6 +68,12 @@ namespace ZelActor
 		return Result == 1;
 	}
 
+	/** The value, or None for a missing one (an error raised without a traceback has none). */
+	inline py::object OrNone(const py::handle& Value)
+	{
+		return Value ? py::reinterpret_borrow<py::object>(Value) : py::none();
+	}
+
 	/** True when the pending Python error is of the interpreter's Exception kind. */
 	inline bool IsStandardException(const py::error_already_set& Error)
 	{
@@ -91,7 +97,7 @@ namespace ZelActor
 		}
 		catch (py::error_already_set& Error)
 		{
-			if (Truthy(Exit(Error.type(), Error.value(), Error.trace())))
+			if (Truthy(Exit(OrNone(Error.type()), OrNone(Error.value()), OrNone(Error.trace()))))
 			{
 				return;
 			}

@@ -7,7 +7,6 @@
 
 #include "ActorToolCommon.h"
 
-#include <map>
 #include <set>
 #include <string>
 
@@ -38,21 +37,6 @@ namespace ZelActor
 			return Used;
 		}
 
-		/** Calls Visit(Lod, Section, Slot) for every section of every LOD with the slot it shows. */
-		template <typename FVisit>
-		void ForEachSection(const py::object& Mesh, const py::object& MeshEditor, FVisit&& Visit)
-		{
-			const long long LodCount = MeshEditor.attr("get_lod_count")(Mesh).cast<long long>();
-			for (long long Lod = 0; Lod < LodCount; ++Lod)
-			{
-				const long long SectionCount = Mesh.attr("get_num_sections")(Lod).cast<long long>();
-				for (long long Section = 0; Section < SectionCount; ++Section)
-				{
-					Visit(Lod, Section, MeshEditor.attr("get_lod_material_slot")(Mesh, Lod, Section).cast<long long>());
-				}
-			}
-		}
-
 		/** Refreshes the component after its mesh changed; any failing call ends the refresh quietly. */
 		inline void RefreshComponent(const py::object& Component)
 		{
@@ -78,7 +62,7 @@ namespace ZelActor
 		}
 
 		/** Shortens the mesh's slot list to the used slots; true when it wrote the mesh. */
-		inline bool CleanMesh(const py::object& Mesh, const py::object& MeshEditor, const py::object& Component, long long& ProcessedCount)
+		inline bool CleanMesh(const py::object& Mesh, const py::object& Component, long long& ProcessedCount)
 		{
 			const py::list OriginalMaterials(Mesh.attr("static_materials"));
 			const long long OriginalCount = static_cast<long long>(OriginalMaterials.size());
@@ -94,16 +78,11 @@ namespace ZelActor
 					}
 				}
 			}
-			// A slot that a section of any LOD shows stays, so no part of the mesh loses its material.
-			ForEachSection(Mesh, MeshEditor, [&](long long, long long, long long Slot) { Used.insert(Slot); });
-
 			py::list NewMaterials;
-			std::map<long long, long long> NewIndexOf;
 			for (const long long Index : Used)
 			{
-				if (Index >= 0 && Index < OriginalCount)
+				if (Index < OriginalCount)
 				{
-					NewIndexOf[Index] = static_cast<long long>(NewMaterials.size());
 					NewMaterials.append(OriginalMaterials[Index]);
 				}
 			}
@@ -113,14 +92,9 @@ namespace ZelActor
 			}
 
 			Mesh.attr("modify")();
-			Mesh.attr("static_materials") = NewMaterials;
-			ForEachSection(Mesh, MeshEditor, [&](long long Lod, long long Section, long long Slot) {
-				const auto Found = NewIndexOf.find(Slot);
-				if (Found != NewIndexOf.end() && Found->second != Slot)
-				{
-					MeshEditor.attr("set_lod_material_slot")(Mesh, Found->second, Lod, Section);
-				}
-			});
+			// Written with the editor's change notification, so the mesh's sections are rebuilt against the
+			// shorter list: each polygon group finds its slot again by the slot's imported name.
+			Mesh.attr("set_editor_property")("static_materials", NewMaterials);
 
 			const std::string AssetPath = Text(Mesh.attr("get_path_name")());
 			const bool bSaved = Truthy(Unreal().attr("EditorAssetLibrary").attr("save_asset")(AssetPath));
@@ -148,7 +122,6 @@ namespace ZelActor
 
 		long long ProcessedCount = 0;
 		WithEditorTransaction("清理材质槽位 - Python版", [&](const py::object&) {
-			const py::object MeshEditor = EditorSubsystem("StaticMeshEditorSubsystem");
 			// A mesh this run already cleaned keeps the list it got; its slot indices no longer match its groups.
 			py::list CleanedMeshes;
 			for (const py::handle Actor : Selected)
@@ -161,7 +134,7 @@ namespace ZelActor
 					{
 						continue;
 					}
-					if (MaterialSlots::CleanMesh(Mesh, MeshEditor, Component, ProcessedCount))
+					if (MaterialSlots::CleanMesh(Mesh, Component, ProcessedCount))
 					{
 						CleanedMeshes.append(Mesh);
 					}

@@ -1,9 +1,11 @@
-// Editor functions for scripts: the Content Browser's selection and folder.
+// Editor functions for scripts: the Content Browser's selection and folder, the level's selection.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "EditorUtilityLibrary.generated.h"
+
+class AActor;
 
 UCLASS(MinimalAPI)
 class UEditorUtilityLibrary : public UBlueprintFunctionLibrary
@@ -11,9 +13,13 @@ class UEditorUtilityLibrary : public UBlueprintFunctionLibrary
 	GENERATED_BODY()
 
 public:
-	/** The assets selected in the Content Browser, loaded. */
+	/** The assets selected in the Content Browser, loaded, in selection order. */
 	UFUNCTION(BlueprintCallable, Category = "Development|Editor")
 	static BLUTILITY_API TArray<UObject*> GetSelectedAssets();
+
+	/** The actors selected in the level. */
+	UFUNCTION(BlueprintCallable, Category = "Development|Editor")
+	static BLUTILITY_API TArray<AActor*> GetSelectionSet();
 
 	/** Shows the folders in the Content Browser. */
 	UFUNCTION(BlueprintCallable, Category = "Development|Editor")

@@ -14,9 +14,15 @@ namespace
 		virtual void SyncBrowserToAssets(const TArray<UObject*>& AssetList, bool, bool) override
 		{
 			Selection.Reset();
+			TSet<UObject*> Seen;
 			for (UObject* Asset : AssetList)
 			{
-				if (Asset && !GetSelectedAssetObjects().Contains(Asset))
+				bool bAlreadySelected = false;
+				if (Asset)
+				{
+					Seen.Add(Asset, &bAlreadySelected);
+				}
+				if (Asset && !bAlreadySelected)
 				{
 					Selection.Add(Asset);
 				}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/EngineTypes.h"
 #include "MeshDescription.h"
 #include "UObject/Object.h"
 #include "StaticMesh.generated.h"
@@ -157,6 +158,11 @@ public:
 	/** The number of sections of a LOD's render data. */
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
 	ENGINE_API int32 GetNumSections(int32 InLOD) const;
+
+	/*----- Nanite -----*/
+	/** Settings applied when building Nanite data. */
+	UPROPERTY(EditAnywhere, Category = NaniteSettings)
+	FMeshNaniteSettings NaniteSettings;
 
 	ENGINE_API virtual void PostEditUndo() override;
 	ENGINE_API virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;

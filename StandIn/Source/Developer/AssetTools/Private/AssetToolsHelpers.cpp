@@ -1,0 +1,8 @@
+#include "AssetToolsModule.h"
+
+#include "AssetToolsImpl.h"
+
+UObject* UAssetToolsHelpers::GetAssetTools()
+{
+	return GetMutableDefault<UAssetToolsImpl>();
+}

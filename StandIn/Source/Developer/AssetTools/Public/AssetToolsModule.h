@@ -1,0 +1,20 @@
+// The asset tools and their scripting helpers.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "AssetToolsModule.generated.h"
+
+UCLASS(Transient, MinimalAPI)
+class UAssetToolsHelpers : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	/**
+	 * The editor's asset tools. (The engine types the result as the IAssetTools script interface;
+	 * scripts see the asset tools object either way.)
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
+	static ASSETTOOLS_API UObject* GetAssetTools();
+};

@@ -1,0 +1,142 @@
+"""Material-slot clean-up and random material assignment on the selected actors."""
+
+import random
+
+import pytest
+
+
+def slot_materials(mesh):
+    return [m.material_interface for m in mesh.static_materials]
+
+
+@pytest.fixture
+def rgb(level):
+    return [level.material(name) for name in ("M_Red", "M_Green", "M_Blue")]
+
+
+def test_unused_slots_go_and_every_section_keeps_its_material(ue, level, zel_actor, rgb):
+    mesh = level.box_mesh("SM_Slots", materials=rgb, groups=[1, 0, 1], lods=2)
+    shown = [level.shown_materials(mesh, lod) for lod in (0, 1)]
+    level.select(level.mesh_actor(mesh))
+    package_file = level.package_file(mesh)
+    before = level.snapshot([mesh])
+
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+
+    assert slot_materials(mesh) == [rgb[0], rgb[2]]
+    assert [level.shown_materials(mesh, lod) for lod in (0, 1)] == shown
+    assert level.python_lines(since=mark) == ["✓ 清理 SM_Slots: 3 -> 2 材质槽位", "处理完成，清理了 1 个网格体上的空材质插槽"]
+    assert package_file.exists()
+    assert ue.undo_title() == "清理材质槽位 - Python版"
+    level.assert_undo_redo(before, level.snapshot([mesh]), [mesh])
+
+
+def test_used_slots_leave_the_mesh_untouched(ue, level, zel_actor, rgb):
+    mesh = level.box_mesh("SM_Full", materials=rgb, groups=[1, 1, 1])
+    level.select(level.mesh_actor(mesh))
+    before = level.snapshot([mesh])
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    assert level.snapshot([mesh]) == before
+    assert level.python_lines(since=mark) == ["处理完成，清理了 0 个网格体上的空材质插槽"]
+
+
+@pytest.mark.parametrize("materials, kept", [
+    (["M_Red", None, "M_Blue"], ["M_Red", "M_Blue"]),
+    ([None, None], []),
+], ids=["keeps-filled-slots", "no-filled-slot"])
+def test_without_a_mesh_description_filled_slots_stay(ue, level, zel_actor, materials, kept):
+    made = [level.material(name) if name else None for name in materials]
+    mesh = level.box_mesh("SM_NoSource", materials=made, without_source=[0])
+    level.select(level.mesh_actor(mesh))
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    assert [m.get_name() for m in slot_materials(mesh)] == kept
+    assert level.python_lines(since=mark)[0] == "✓ 清理 SM_NoSource: {0} -> {1} 材质槽位".format(len(materials), len(kept))
+
+
+def test_a_shared_mesh_is_cleaned_once(ue, level, zel_actor, rgb):
+    mesh = level.box_mesh("SM_Shared", materials=rgb, groups=[1, 0, 1])
+    level.select(level.mesh_actor(mesh), level.mesh_actor(mesh, location=(100, 0, 0)))
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    assert slot_materials(mesh) == [rgb[0], rgb[2]]
+    assert level.python_lines(since=mark)[-1] == "处理完成，清理了 1 个网格体上的空材质插槽"
+
+
+def test_a_failed_save_is_named_and_not_counted(ue, level, unreal, zel_actor, rgb, monkeypatch):
+    mesh = level.box_mesh("SM_ReadOnly", materials=rgb, groups=[1, 0, 1])
+    level.select(level.mesh_actor(mesh))
+    monkeypatch.setattr(zel_actor, "unreal", level.Replaced(unreal, EditorAssetLibrary=level.Replaced(
+        unreal.EditorAssetLibrary, save_asset=lambda path, *rest: False)))
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    warnings = level.python_lines("Warning", since=mark)
+    assert len(warnings) == 1 and mesh.get_path_name() in warnings[0]
+    assert level.python_lines(since=mark)[-1] == "处理完成，清理了 0 个网格体上的空材质插槽"
+
+
+def test_clean_up_without_selection_warns(ue, level, zel_actor):
+    steps = ue.undo_count()
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    assert level.python_lines("Warning", since=mark) == ["没有选中任何Actor!"]
+    assert ue.undo_count() == steps
+
+
+def test_each_actor_draws_one_selected_material(ue, level, zel_actor, rgb):
+    picks = rgb[:2]
+    ue.set_content_browser_selection([picks[0], level.box_mesh("SM_NotAMaterial"), picks[1]])
+    mesh = level.box_mesh("SM_Paint", slots=2)
+    painted = [level.mesh_actor(mesh, location=(100 * i, 0, 0), label="Paint{}".format(i)) for i in range(4)]
+    bare = level.mesh_actor(None, label="Bare")
+    level.select(painted[0], bare, *painted[1:])
+    before = level.snapshot()
+
+    random.seed(7)
+    mark = ue.log_mark()
+    zel_actor.SetMatToSelectActor()
+
+    draws = random.Random(7)
+    expected = [draws.choice(picks) for _ in range(5)]
+    expected = expected[:1] + expected[2:]
+    for actor, material in zip(painted, expected):
+        component = actor.static_mesh_component
+        assert [component.get_material(i) for i in range(2)] == [material, material]
+    assert slot_materials(mesh) == [None, None]
+    lines = level.python_lines(since=mark)
+    assert lines[:-1] == ["已为 Paint{0} 设置材质: {1}".format(i, m.get_name()) for i, m in enumerate(expected)]
+    assert lines[-1] == "处理完成：4 个 Actor，4 个网格组件，8 个材质槽。源网格资产未修改；请保存关卡以保留改动。"
+    assert ue.undo_title() == "批量设置所选 Actor 的材质覆盖"
+    level.assert_undo_redo(before, level.snapshot())
+
+
+def test_skeletal_and_static_components_of_one_actor_both_change(ue, level, zel_actor, rgb):
+    ue.set_content_browser_selection([rgb[1]])
+    actor = level.mesh_actor(level.box_mesh("SM_Body", slots=1), label="Hero")
+    skeletal = level.skeletal_component(actor, slots=3)
+    level.select(actor)
+    mark = ue.log_mark()
+    zel_actor.SetMatToSelectActor()
+    assert [skeletal.get_material(i) for i in range(3)] == [rgb[1]] * 3
+    assert actor.static_mesh_component.get_material(0) == rgb[1]
+    assert level.python_lines(since=mark)[-1] == "处理完成：1 个 Actor，2 个网格组件，4 个材质槽。源网格资产未修改；请保存关卡以保留改动。"
+
+
+@pytest.mark.parametrize("assets, actors, warning", [
+    (lambda level: [level.box_mesh("SM_Only")], True, "请先在内容浏览器中选中材质或材质实例。"),
+    (lambda level: [], False, "请先在内容浏览器中选中材质或材质实例。"),
+    (lambda level: [level.material("M_Lone")], False, "请先在视口或世界大纲中选中需要修改的 Actor。"),
+], ids=["texture-only", "nothing", "no-actor"])
+def test_assignment_needs_materials_and_actors(ue, level, zel_actor, assets, actors, warning):
+    ue.set_content_browser_selection(assets(level))
+    if actors:
+        level.select(level.mesh_actor(level.box_mesh("SM_Idle")))
+    before = level.snapshot()
+    steps = ue.undo_count()
+    mark = ue.log_mark()
+    zel_actor.SetMatToSelectActor()
+    assert level.python_lines(since=mark) == [warning]
+    assert level.snapshot() == before
+    assert ue.undo_count() == steps
