@@ -10,7 +10,6 @@
 #include "Layers/Layer.h"
 #include "LevelEditor.h"
 #include "Modules/ModuleManager.h"
-#include "UObject/Package.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
 
@@ -18,9 +17,9 @@
 
 TEST(LayersPanelWindow, WithoutTheTabTheListInAFloatingWindowIsUsed)
 {
-	UWorld* World = NewObject<UWorld>(GetTransientPackage(), TEXT("Untitled"));
-	World->AddToRoot();
-	GWorld = World;
+	UWorld* World = GWorld.GetReference();
+	ASSERT_NE(World, nullptr);
+	World->Layers.Reset();
 	for (const TCHAR* Name : {TEXT("Walls"), TEXT("Props")})
 	{
 		ULayer* Layer = NewObject<ULayer>(World);
@@ -46,5 +45,4 @@ TEST(LayersPanelWindow, WithoutTheTabTheListInAFloatingWindowIsUsed)
 	EXPECT_TRUE(Lines.Contains(TEXT("[result] item[1]=Props")));
 
 	FSlateApplication::Get().RequestDestroyWindow(Floating);
-	GWorld = nullptr;
 }
