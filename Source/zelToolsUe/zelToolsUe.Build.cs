@@ -30,6 +30,8 @@ public class zelToolsUe : ModuleRules
 				"UMG",
 				"WebBrowser",
 				"WebBrowserWidget",
+				"UnrealEd",
+				"AssetRegistry",
 			});
 
 		// Reached at run time through the module manager; only their interfaces are needed here.
@@ -39,6 +41,7 @@ public class zelToolsUe : ModuleRules
 				"PythonScriptPlugin",
 				"Layers",
 				"DesktopPlatform",
+				"AssetTools",
 			});
 
 		// The Layers panel's list item and widget types are private to the engine's Layers module.

@@ -121,7 +121,7 @@ def test_embedded_mesh_is_saved_as_an_asset_first(ue, level, unreal):
 
 def test_tool_harvests_each_selected_actor_in_one_undo_step(ue, level, unreal, zel_actor):
     mesh = level.box_mesh("SM_Tree")
-    sources = [level.instanced_actor(mesh, [level.xform((100 * i, 0, 0)), level.xform((100 * i, 50, 0))],
+    sources = [level.instanced_actor(mesh, [level.xform((100 * n, 0, 0)), level.xform((100 * n, 50, 0))],
                                      location=(1000 * n, 0, 0), label="Grove{}".format(n)) for n in range(3)]
     names = [str(a) for a in sources]
     level.select(*sources)

@@ -73,7 +73,7 @@ def main():
             zelActor_def.convertInstancestoStaticMeshActors()
 
     def bare_loop(actor):
-        """The unreal calls of one expansion, in a plain loop."""
+        """The unreal calls of one expansion, in plain loops: read every instance, then spawn."""
         with contextlib.redirect_stdout(io.StringIO()):
             with unreal.ScopedEditorTransaction("bench"):
                 library = unreal.EditorLevelLibrary
@@ -82,12 +82,15 @@ def main():
                 mobility = component.get_editor_property("mobility")
                 materials = [component.get_material(i) for i in range(component.get_num_materials())]
                 world = component.get_world_transform()
+                placed = []
                 for i in range(component.get_instance_count()):
                     local = component.get_instance_transform(i, False)
                     location = unreal.MathLibrary.transform_location(world, local.translation)
                     rotation = unreal.MathLibrary.quat_rotator(local.multiply(world).rotation)
                     scale = unreal.Vector(world.scale3d.x * local.scale3d.x, world.scale3d.y * local.scale3d.y,
                                           world.scale3d.z * local.scale3d.z)
+                    placed.append((location, rotation, scale))
+                for i, (location, rotation, scale) in enumerate(placed):
                     made = library.spawn_actor_from_class(unreal.StaticMeshActor, location, rotation)
                     made.set_actor_label("Bench_{:03d}".format(i + 1))
                     made.static_mesh_component.set_static_mesh(static_mesh)

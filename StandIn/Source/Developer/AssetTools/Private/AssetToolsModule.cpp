@@ -1,4 +1,5 @@
 #include "CoreMinimal.h"
+#include "AssetToolsModule.h"
 #include "Modules/ModuleManager.h"
 
-IMPLEMENT_MODULE(FDefaultModuleImpl, AssetTools)
+IMPLEMENT_MODULE(FAssetToolsModule, AssetTools)

@@ -2,8 +2,23 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "IAssetTools.h"
+#include "Modules/ModuleInterface.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/Object.h"
 #include "AssetToolsModule.generated.h"
+
+/** The AssetTools module: the editor's asset tools. */
+class FAssetToolsModule : public IModuleInterface
+{
+public:
+	ASSETTOOLS_API virtual IAssetTools& Get() const;
+
+	static IAssetTools& GetModule()
+	{
+		return FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
+	}
+};
 
 UCLASS(Transient, MinimalAPI)
 class UAssetToolsHelpers : public UObject

@@ -2,6 +2,7 @@
 // editor subsystems.
 #pragma once
 
+#include "ActorEditorUtils.h" // FActorLabelUtilities, which the engine declares here
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "EditorEngine.generated.h"

@@ -155,6 +155,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
 	ENGINE_API FBox GetBoundingBox() const;
 
+	/** The bounds of LOD 0 as origin, box extent and sphere radius. */
+	ENGINE_API FBoxSphereBounds GetBounds() const { return FBoxSphereBounds(GetBoundingBox()); }
+
 	/** The number of sections of a LOD's render data. */
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
 	ENGINE_API int32 GetNumSections(int32 InLOD) const;
