@@ -66,8 +66,11 @@ def test_unlock_makes_everything_below_writable_but_not_the_folder_itself(make_r
     assert stat.S_IMODE((root / "sub").stat().st_mode) == 0o700
     assert os.path.isfile(root / "sub" / "deeper" / "c.pyd")
 
+    (root / "a.txt").chmod(0o444)
     run.unlock(str(root / "a.txt"))
+    assert stat.S_IMODE((root / "a.txt").stat().st_mode) == 0o600
     run.unlock(str(tmp_path / "missing"))
+    assert not (tmp_path / "missing").exists()
 
 
 def test_rm_tree_removes_a_read_only_tree_and_ignores_a_missing_one(make_run, tmp_path):
