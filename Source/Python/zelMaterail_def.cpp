@@ -35,10 +35,10 @@ namespace
 		Module.attr("asset_tools") = Unreal.attr("AssetToolsHelpers").attr("get_asset_tools")();
 		Module.attr("editor_asset") = Unreal.attr("EditorAssetLibrary");
 		Module.attr("zelToolsPlugingPath") = PluginContentFolder(Module);
-		Module.attr("sourceParentMaterialPath") = ZelMat::Concat(Module.attr("zelToolsPlugingPath"), py::str("/ParentMaterial"));
+		Module.attr("sourceParentMaterialPath") = ZelMat::PyAdd(Module.attr("zelToolsPlugingPath"), py::str("/ParentMaterial"));
 		Module.attr("project_dir") = Unreal.attr("Paths").attr("project_content_dir")();
 		Module.attr("Absproject_dir") = Unreal.attr("Paths").attr("convert_relative_path_to_full")(Module.attr("project_dir"));
-		Module.attr("absTargetParentMaterialPath") = ZelMat::Concat(Module.attr("Absproject_dir"), py::str("ZEL_Common/ParentMaterial"));
+		Module.attr("absTargetParentMaterialPath") = ZelMat::PyAdd(Module.attr("Absproject_dir"), py::str("ZEL_Common/ParentMaterial"));
 
 		py::options Options;
 		Options.disable_function_signatures();

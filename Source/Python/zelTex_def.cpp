@@ -4,6 +4,7 @@
 // once and defines selectPowTex, isUdimTex, reduceTexture, filterTexBySize and autoOnOffRGBA.
 
 #include "ZelPythonModule.h"
+#include "ZelToolGlobals.h"
 #include "zelTex/InPlaceResize.h"
 #include "zelTex/SizeClasses.h"
 #include "zelTex/SrgbByName.h"
@@ -17,16 +18,7 @@ namespace
 		Module.attr("unreal") = py::module_::import("unreal");
 		Module.attr("math") = py::module_::import("math");
 
-		const py::object Unreal = Module.attr("unreal");
-		Module.attr("editor_util") = Unreal.attr("EditorUtilityLibrary");
-		Module.attr("editor_asset") = Unreal.attr("EditorAssetLibrary");
-		Module.attr("editor_assetSub") = Unreal.attr("EditorAssetSubsystem");
-		Module.attr("editor_System") = Unreal.attr("SystemLibrary");
-		Module.attr("editor_Subsys") = Unreal.attr("EditorSubsystem");
-		Module.attr("editor_ueSubsys") = Unreal.attr("UnrealEditorSubsystem");
-		Module.attr("editor_Render") = Unreal.attr("RenderingLibrary");
-		Module.attr("editor_subsystem") = Unreal.attr("get_editor_subsystem")(Unreal.attr("UnrealEditorSubsystem"));
-		Module.attr("editor_world") = Module.attr("editor_subsystem").attr("get_editor_world")();
+		ZelPython::BindEditorHandles(Module, Module.attr("unreal"));
 
 		py::options Options;
 		Options.disable_function_signatures();

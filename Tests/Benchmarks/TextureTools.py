@@ -21,13 +21,14 @@ from standin_textures import write_texture
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 STAGED = ROOT / "build" / "Staged"
-SIZES = [(4, 4), (4, 3), (3, 4), (8, 2), (1, 1)]
+SIZES = [(4, 4), (4, 3), (3, 4), (8, 2), (1, 1), (512, 1)]
 COUNT = 10_000
 
 
-def best_of(runs, function):
+def best_of(runs, setup, function):
     times = []
     for _ in range(runs):
+        setup()
         start = time.perf_counter()
         function()
         times.append(time.perf_counter() - start)
@@ -93,11 +94,10 @@ def main():
         ("selectPowTex(1), 10,000 textures", lambda: zelTex_def.selectPowTex(1), lambda: plain_select_pow(unreal)),
         ("filterTexBySize(512, 8192), 10,000 textures", lambda: zelTex_def.filterTexBySize(512, 8192), lambda: plain_filter(unreal, 512, 8192)),
     ]
+    select_all = lambda: unreal.EditorAssetLibrary.sync_browser_to_objects(paths)  # the tools change the selection
     for label, tool, plain in rows:
-        unreal.EditorAssetLibrary.sync_browser_to_objects(paths)
-        tool_time = best_of(3, tool)
-        unreal.EditorAssetLibrary.sync_browser_to_objects(paths)
-        plain_time = best_of(3, plain)
+        tool_time = best_of(3, select_all, tool)
+        plain_time = best_of(3, select_all, plain)
         print(f"{label}: tool {tool_time * 1000:.1f} ms, plain loop {plain_time * 1000:.1f} ms, ratio {tool_time / plain_time:.2f}")
 
     world = unreal.get_editor_subsystem(unreal.UnrealEditorSubsystem).get_editor_world()

@@ -2,40 +2,27 @@
 
 #pragma once
 
-// What the parent-material tools share: module globals looked up when a tool runs, print, and
-// Python's own concatenation.
+// What the parent-material tools share: module globals looked up when a tool runs and the
+// message box they ask with.
 
-#include <pybind11/pybind11.h>
+#include "ZelToolGlobals.h"
 
 namespace ZelMat
 {
 	namespace py = pybind11;
 
+	using ZelPython::Print;
+	using ZelPython::PyAdd;
+
+	/** A global of zelMaterail_def as it is bound now (the tools call each other through these). */
 	inline py::object Global(const char* Name)
 	{
-		return py::module_::import("zelMaterail_def").attr(Name);
+		return ZelPython::ModuleGlobal("zelMaterail_def", Name);
 	}
 
 	inline py::object Unreal()
 	{
 		return Global("unreal");
-	}
-
-	template <typename... Args>
-	void Print(Args&&... Values)
-	{
-		py::module_::import("builtins").attr("print")(std::forward<Args>(Values)...);
-	}
-
-	/** Left + Right with Python's rules, so a name that is not text raises the interpreter's TypeError. */
-	inline py::object Concat(const py::handle& Left, const py::handle& Right)
-	{
-		PyObject* Sum = PyNumber_Add(Left.ptr(), Right.ptr());
-		if (!Sum)
-		{
-			throw py::error_already_set();
-		}
-		return py::reinterpret_steal<py::object>(Sum);
 	}
 
 	/** unreal.EditorDialog.show_message with keyword arguments; the category only when given. */

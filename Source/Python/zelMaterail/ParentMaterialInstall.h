@@ -72,19 +72,19 @@ namespace ZelMat
 			{
 				throw;
 			}
-			Ue.attr("log_error")(Concat(py::str("项目母材质解除只读时发生错误: "), py::str(Error.value())));
+			Ue.attr("log_error")(PyAdd(py::str("项目母材质解除只读时发生错误: "), py::str(Error.value())));
 		}
 
 		try
 		{
 			const py::object Os = Global("os");
 			const py::object SourcePath = Global("sourceParentMaterialPath");
-			const py::object SourceLayers = Concat(SourcePath, py::str("/layerMatFun"));
+			const py::object SourceLayers = PyAdd(SourcePath, py::str("/layerMatFun"));
 			const py::object ParentMaterials = Os.attr("listdir")(SourcePath);
 			const py::object LayerMatFuns = Os.attr("listdir")(SourceLayers);
 			const py::object ProjectContent = Global("Absproject_dir");
-			const py::object TargetMaterials = Concat(ProjectContent, py::str("ZEL_Common/ParentMaterial"));
-			const py::object TargetLayers = Concat(ProjectContent, py::str("ZEL_Common/ParentMaterial/layerMatFun"));
+			const py::object TargetMaterials = PyAdd(ProjectContent, py::str("ZEL_Common/ParentMaterial"));
+			const py::object TargetLayers = PyAdd(ProjectContent, py::str("ZEL_Common/ParentMaterial/layerMatFun"));
 			if (!py::bool_(Os.attr("path").attr("exists")(TargetLayers)))
 			{
 				Os.attr("makedirs")(TargetLayers);
@@ -98,12 +98,12 @@ namespace ZelMat
 			{
 				throw;
 			}
-			ShowMessage(py::str("严重错误"), Concat(py::str("初始化母材质时发生错误: "), py::str(Error.value())), "OK");
+			ShowMessage(py::str("严重错误"), PyAdd(py::str("初始化母材质时发生错误: "), py::str(Error.value())), "OK");
 			return;
 		}
 
 		py::list Folders;
-		Folders.append(Concat(TargetFolder, py::str("/ParentMaterial")));
+		Folders.append(PyAdd(TargetFolder, py::str("/ParentMaterial")));
 		Ue.attr("EditorUtilityLibrary").attr("sync_browser_to_folders")(Folders);
 
 		try
@@ -119,7 +119,7 @@ namespace ZelMat
 			{
 				throw;
 			}
-			Ue.attr("log_error")(Concat(py::str("项目母材质设置为只读时发生错误: "), py::str(Error.value())));
+			Ue.attr("log_error")(PyAdd(py::str("项目母材质设置为只读时发生错误: "), py::str(Error.value())));
 		}
 
 		Global("time").attr("sleep")(2);

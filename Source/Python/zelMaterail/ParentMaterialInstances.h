@@ -79,7 +79,7 @@ namespace ZelMat
 		}
 
 		const py::object TargetPath = Ue.attr("EditorUtilityLibrary").attr("get_current_content_browser_path")();
-		const py::object TargetAssetName = Concat(MaterialInstanceName, py::str("Instance"));
+		const py::object TargetAssetName = PyAdd(MaterialInstanceName, py::str("Instance"));
 		py::list AssetNames;
 		for (const py::handle Asset : Ue.attr("EditorAssetLibrary").attr("list_assets")(TargetPath, false, false))
 		{
@@ -112,8 +112,8 @@ namespace ZelMat
 
 		if (AssetNames.contains(TargetAssetName))
 		{
-			const py::object TargetAssetPath = Concat(Concat(TargetPath, py::str("/")), TargetAssetName);
-			const py::object Answer = ShowMessage(py::str("名称冲突"), Concat(TargetAssetName, py::str("已经存在于当前文件夹内")), "OK", "ERROR");
+			const py::object TargetAssetPath = PyAdd(PyAdd(TargetPath, py::str("/")), TargetAssetName);
+			const py::object Answer = ShowMessage(py::str("名称冲突"), PyAdd(TargetAssetName, py::str("已经存在于当前文件夹内")), "OK", "ERROR");
 			if (IsAnswer(Answer, "OK"))
 			{
 				py::list Paths;

@@ -2,31 +2,26 @@
 
 #pragma once
 
-// What the texture tools share: module globals looked up when a tool runs, the interpreter's
-// print, and Python's own comparisons.
+// What the texture tools share: module globals looked up when a tool runs, Python's own
+// comparisons and instance tests.
 
-#include <pybind11/pybind11.h>
+#include "ZelToolGlobals.h"
 
 namespace ZelTex
 {
 	namespace py = pybind11;
 
+	using ZelPython::Print;
+
 	/** A global of zelTex_def as it is bound now (the tools call each other through these). */
 	inline py::object Global(const char* Name)
 	{
-		return py::module_::import("zelTex_def").attr(Name);
+		return ZelPython::ModuleGlobal("zelTex_def", Name);
 	}
 
 	inline py::object Unreal()
 	{
 		return Global("unreal");
-	}
-
-	/** The interpreter's print, so the line reaches the editor's Output Log as Python prints do. */
-	template <typename... Args>
-	void Print(Args&&... Values)
-	{
-		py::module_::import("builtins").attr("print")(std::forward<Args>(Values)...);
 	}
 
 	/** Left op Right with Python's rules (numbers of any kind; other types raise the interpreter's TypeError). */

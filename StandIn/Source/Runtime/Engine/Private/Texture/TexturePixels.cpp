@@ -109,6 +109,21 @@ namespace UE::TexturePixels
 		{
 			return bSRGB ? SRGBToLinear(Value) : Value;
 		}
+
+		/** An 8-bit channel as linear colour, through a table for the sRGB curve. */
+		float Colour8(uint8 Value, bool bSRGB)
+		{
+			static const TArray<float> Decoded = []
+			{
+				TArray<float> Table;
+				for (int32 Index = 0; Index < 256; ++Index)
+				{
+					Table.Add(SRGBToLinear(Index / 255.0f));
+				}
+				return Table;
+			}();
+			return bSRGB ? Decoded[Value] : Value / 255.0f;
+		}
 	}
 
 	FString EncodeBase64(const TArray<uint8>& Bytes)
@@ -187,14 +202,14 @@ namespace UE::TexturePixels
 			{
 			case TSF_G8:
 			{
-				const float Gray = ColourChannel(Data[Index] / 255.0f, bSRGB);
+				const float Gray = Colour8(Data[Index], bSRGB);
 				Out = FLinearColor(Gray, Gray, Gray, 1.0f);
 				break;
 			}
 			case TSF_BGRA8:
 			{
 				const uint8* P = Data + Index * 4;
-				Out = FLinearColor(ColourChannel(P[2] / 255.0f, bSRGB), ColourChannel(P[1] / 255.0f, bSRGB), ColourChannel(P[0] / 255.0f, bSRGB), P[3] / 255.0f);
+				Out = FLinearColor(Colour8(P[2], bSRGB), Colour8(P[1], bSRGB), Colour8(P[0], bSRGB), P[3] / 255.0f);
 				break;
 			}
 			case TSF_G16:
@@ -248,7 +263,7 @@ namespace UE::TexturePixels
 	FLinearColor QuantizeToFormat(const FLinearColor& Color, ETextureRenderTargetFormat Format)
 	{
 		auto Unorm8 = [](float V) { return ToUnorm8(V) / 255.0f; };
-		auto Srgb8 = [](float V) { return SRGBToLinear(ToUnorm8(LinearToSRGB(V)) / 255.0f); };
+		auto Srgb8 = [](float V) { return Colour8(ToUnorm8(LinearToSRGB(V)), true); };
 		auto Half = [](float V) { return HalfToFloat(FloatToHalf(V)); };
 		auto Unorm10 = [](float V) { return float(std::lround(FMath::Clamp(V, 0.0f, 1.0f) * 1023.0f)) / 1023.0f; };
 		switch (Format)
