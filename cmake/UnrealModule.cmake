@@ -76,7 +76,14 @@ function(ue_add_module Name)
     set(M_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   if(NOT M_OUTPUT_DIR)
-    set(M_OUTPUT_DIR "${UE_BINARIES_DIR}")
+    # An engine plug-in's module goes where the engine's built binaries mirror its folder
+    # (bin/../Plugins/<Plugin>/Binaries/<Platform>), so it is found only once its plug-in is mounted.
+    file(RELATIVE_PATH from_engine "${UE_ENGINE_ROOT}" "${M_DIR}")
+    if(from_engine MATCHES "^Plugins/([^/]+)/Source/")
+      set(M_OUTPUT_DIR "${UE_BINARIES_DIR}/../Plugins/${CMAKE_MATCH_1}/Binaries/${UE_PLATFORM_NAME}")
+    else()
+      set(M_OUTPUT_DIR "${UE_BINARIES_DIR}")
+    endif()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${M_DIR}/Private/*.cpp" "${M_DIR}/Public/*.cpp" "${M_DIR}/Classes/*.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${M_DIR}/*.h")
@@ -86,7 +93,11 @@ function(ue_add_module Name)
   set_target_properties(${Name} PROPERTIES
     OUTPUT_NAME "UnrealEditor-${Name}"
     LIBRARY_OUTPUT_DIRECTORY "${M_OUTPUT_DIR}"
-    BUILD_RPATH "${UE_BINARIES_DIR}")
+    # Only the engine's binaries are on a module's search path: a module of a plug-in resolves
+    # once its plug-in has loaded it, as on Windows, where a plug-in's folder is searched only
+    # while the plug-in is enabled.
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${UE_BINARIES_DIR}")
   string(TOUPPER "${Name}" upper)
   target_compile_definitions(${Name}
     PRIVATE "${upper}_API=${UE_EXPORT_ATTRIBUTE}" "UE_MODULE_NAME=\"${Name}\""

@@ -14,6 +14,7 @@
 #include "LaunchEngineLoop.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
+#include "IContentBrowserSingleton.h"
 #include "GameFramework/Actor.h"
 #include "Materials/Material.h"
 #include "Misc/PackageName.h"
@@ -374,13 +375,13 @@ namespace UeAutomation
 			{
 				Editor.GetSelectedObjects()->Select(Asset);
 			}
+			IContentBrowserSingleton::Get().SyncBrowserToAssets(Assets);
 		}
 
 		py::list ContentBrowserSelection()
 		{
-			UEditorEngine& Editor = RequireEditor("content_browser_selection");
-			TArray<UObject*> Assets;
-			Editor.GetSelectedObjects()->GetSelectedObjects(Assets);
+			RequireEditor("content_browser_selection");
+			const TArray<UObject*> Assets = IContentBrowserSingleton::Get().GetSelectedAssetObjects();
 			py::list Result;
 			for (UObject* Asset : Assets)
 			{
@@ -485,6 +486,7 @@ namespace UeAutomation
 			if (GEngineLoop.IsPreInitialized() && GEditor && GEditor->GetEditorWorldContext().World())
 			{
 				NewLevel();
+				IContentBrowserSingleton::Get().SyncBrowserToAssets(TArray<UObject*>());
 			}
 		});
 		Module.def("new_level", &NewLevel,

@@ -407,4 +407,4 @@ def _math_struct_default(struct_type, compact):
             values += (1.0,)
     if values is None or len(values) != len(fields):
         return None
-    return '(%s)' % ','.join('%s=%f' % (name, value) for name, value in zip(fields, values))
+    return ','.join('%f' % value for value in values)

@@ -26,13 +26,19 @@ def unpack_pixels(data, width, height, source_format):
 
 
 def write_texture(content_dir: Path, package_path: str, pixels, source_format="TSF_BGRA8",
-                  class_path="/Script/Engine.Texture2D", properties=(), source_files=()):
-    """Writes /Game/... package_path as a texture of the given rows of pixels; returns the object path."""
+                  class_path="/Script/Engine.Texture2D", properties=(), source_files=(), size=None):
+    """Writes /Game/... package_path as a texture of the given rows of pixels (or of raw source
+    bytes, with size=(width, height)); returns the object path."""
     assert package_path.startswith("/Game/")
     name = package_path.rsplit("/", 1)[1]
-    height = len(pixels)
-    width = len(pixels[0]) if height else 0
-    data = base64.b64encode(pack_pixels(pixels, source_format)).decode("ascii")
+    if size is not None:
+        width, height = size
+        raw = bytes(pixels)
+    else:
+        height = len(pixels)
+        width = len(pixels[0]) if height else 0
+        raw = pack_pixels(pixels, source_format)
+    data = base64.b64encode(raw).decode("ascii")
     filename = content_dir / (package_path[len("/Game/"):] + ".uasset")
     filename.parent.mkdir(parents=True, exist_ok=True)
     lines = ["StandInPackage 1", f"Package={package_path}", "PackageFlags=0",

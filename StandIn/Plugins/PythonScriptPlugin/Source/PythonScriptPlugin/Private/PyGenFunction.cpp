@@ -1,7 +1,5 @@
 #include "PyGenFunction.h"
 
-#include "UObject/PropertyPortFlags.h"
-
 #include "PyConversion.h"
 #include "PyWrapperObject.h"
 #include "PyWrapperStruct.h"
@@ -162,15 +160,9 @@ namespace
 			}
 			return nullptr;
 		}
-		// Structs and containers: the default text imported ("(X=1.0,Y=1.0)"), or "X,Y,Z" filling a struct's
-		// numbers in order, else the default-constructed value.
+		// Structs and containers: their default-constructed value; "X,Y,Z" fills a struct's numbers in order.
 		PyConversion::FPropertyValueScratch Scratch(InProp);
-		const FStructProperty* StructProp = CastField<const FStructProperty>(InProp);
-		if (StructProp && Text.StartsWith(TEXT("(")))
-		{
-			InProp->ImportText_Direct(*Text, Scratch.Get(), nullptr, PPF_None);
-		}
-		else if (StructProp && Text.Contains(TEXT(",")))
+		if (const FStructProperty* StructProp = CastField<const FStructProperty>(InProp); StructProp && Text.Contains(TEXT(",")))
 		{
 			TArray<FString> Parts;
 			Text.ParseIntoArray(Parts, TEXT(","));

@@ -1,12 +1,11 @@
-// The editor subsystem for asset scripting. The stand-in has only the class: scripts here reach
-// assets through EditorAssetLibrary.
+// Asset functions for scripts as an editor subsystem. Scripts here reach only the class itself;
+// the asset functions they call are those of the editor asset library.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "EditorSubsystem.h"
 #include "EditorAssetSubsystem.generated.h"
 
-/** Asset utilities for editor scripts. */
 UCLASS(MinimalAPI)
 class UEditorAssetSubsystem : public UEditorSubsystem
 {

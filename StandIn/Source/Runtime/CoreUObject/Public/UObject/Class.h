@@ -502,7 +502,6 @@ template<> struct TBaseStructure<FLinearColor>
 {
 	COREUOBJECT_API static UScriptStruct* Get();
 };
-
 // Core's math types as reflected structs in /Script/CoreUObject (unreal.Vector, unreal.Rotator, ...).
 template<> struct TBaseStructure<FVector> { COREUOBJECT_API static UScriptStruct* Get(); };
 template<> struct TBaseStructure<FRotator> { COREUOBJECT_API static UScriptStruct* Get(); };

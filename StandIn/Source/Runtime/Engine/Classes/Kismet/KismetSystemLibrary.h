@@ -1,4 +1,5 @@
-// System functions for scripts: quitting, console commands, the command line, printing, package files.
+// System functions for scripts: quitting, console commands, the command line, the engine version,
+// printing, package files.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -23,6 +24,13 @@ public:
 	static void ExecuteConsoleCommand(const UObject* WorldContextObject, const FString& Command);
 
 	/**
+	 * Records an object in the current transaction, so that its changes can be undone; call it
+	 * before changing the object. Marks the object's package dirty.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Transactions")
+	static void TransactObject(UObject* Object);
+
+	/**
 	 * Prints a string to the log, and optionally to the screen.
 	 * @param InString The string to print.
 	 * @param bPrintToScreen Whether to show it on the screen.
@@ -37,6 +45,10 @@ public:
 	/** The command line the editor was started with. */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Platform")
 	static FString GetCommandLine();
+
+	/** The engine's version text: Major.Minor.Patch-Changelist+Branch. */
+	UFUNCTION(BlueprintPure, Category = "Development|Editor")
+	static FString GetEngineVersion();
 
 	/** The full path of the file on disk that holds the asset's package; empty when it is not an asset saved to a file. */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Paths")

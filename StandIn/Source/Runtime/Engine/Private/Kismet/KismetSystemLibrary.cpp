@@ -27,6 +27,14 @@ void UKismetSystemLibrary::ExecuteConsoleCommand(const UObject* WorldContextObje
 	UE_LOG(LogBlueprintUserMessages, Verbose, TEXT("Console command: %s"), *Command);
 }
 
+void UKismetSystemLibrary::TransactObject(UObject* Object)
+{
+	if (Object)
+	{
+		Object->Modify();
+	}
+}
+
 void UKismetSystemLibrary::PrintString(const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen, bool bPrintToLog, FLinearColor TextColor, float Duration, const FName Key)
 {
 	if (bPrintToLog)
@@ -46,6 +54,17 @@ void UKismetSystemLibrary::PrintString(const UObject* WorldContextObject, const 
 FString UKismetSystemLibrary::GetCommandLine()
 {
 	return FString(FCommandLine::Get());
+}
+
+FString UKismetSystemLibrary::GetEngineVersion()
+{
+	// A source build has changelist 0; the branch name carries its own "++" ("++UE5+Release-5.5").
+	const FString Version(UE_ENGINE_VERSION_STRING);
+	FString Major, Rest;
+	Version.Split(TEXT("."), &Major, &Rest);
+	FString Minor = Rest;
+	Rest.Split(TEXT("."), &Minor, nullptr);
+	return FString::Printf(TEXT("%s-0+++UE%s+Release-%s.%s"), *Version, *Major, *Major, *Minor);
 }
 
 FString UKismetSystemLibrary::GetSystemPath(const UObject* Object)
