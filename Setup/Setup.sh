@@ -9,6 +9,7 @@ packages=(
   librsvg2-bin fonts-wqy-microhei
   openssl curl unzip
   libstb-dev python3-pil
+  g++-mingw-w64-x86-64
 )
 
 missing=()

@@ -18,7 +18,7 @@ function(zel_add_python_module Name Source)
 endfunction()
 
 file(GLOB_RECURSE zel_stage_inputs CONFIGURE_DEPENDS
-  "${CMAKE_SOURCE_DIR}/Resources/*" "${CMAKE_SOURCE_DIR}/Content/*")
+  "${CMAKE_SOURCE_DIR}/Resources/*" "${CMAKE_SOURCE_DIR}/Content/*" "${CMAKE_SOURCE_DIR}/Tools/*")
 set(zel_stage_stamp "${CMAKE_BINARY_DIR}/Intermediate/zelToolsUe.stage.stamp")
 add_custom_command(
   OUTPUT "${zel_stage_stamp}"
@@ -26,6 +26,7 @@ add_custom_command(
   COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${CMAKE_SOURCE_DIR}/zelToolsUe.uplugin" "${ZEL_PLUGIN_STAGE}/"
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${CMAKE_SOURCE_DIR}/Resources" "${ZEL_PLUGIN_STAGE}/Resources"
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${CMAKE_SOURCE_DIR}/Content" "${ZEL_PLUGIN_STAGE}/Content"
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${CMAKE_SOURCE_DIR}/Tools" "${ZEL_PLUGIN_STAGE}/Tools"
   COMMAND "${CMAKE_COMMAND}" -E touch "${zel_stage_stamp}"
   DEPENDS "${CMAKE_SOURCE_DIR}/zelToolsUe.uplugin" ${zel_stage_inputs}
   COMMENT "Staging the zelToolsUe plug-in folder"
@@ -38,3 +39,6 @@ foreach(src IN LISTS zel_python_sources)
   get_filename_component(mod "${src}" NAME_WE)
   zel_add_python_module(${mod} "${src}")
 endforeach()
+
+include(cmake/NativeOs.cmake)
+zel_link_native_os(zelAboutOs_def zelPackage_def)

@@ -21,6 +21,7 @@ public class zelToolsUe : ModuleRules
 			new string[]
 			{
 				"Projects",
+				"DeveloperSettings",
 				"InputCore",
 				"Slate",
 				"SlateCore",

@@ -37,11 +37,11 @@ def test_link_appears_while_the_browser_is_open_and_comes_back(editor):
              if any(editor.widget(w)["type"] == "SHyperlink" for w in [child] + _descendants(editor, child))]
     assert injected == [INJECTED.format(len(cells) - 1)]
 
-    warn_mark = editor.log_mark()
+    click_mark = editor.log_mark()
     assert editor.click(link)
-    failures = [t for (c, v, t) in editor.log_lines(warn_mark) if c == "LogTemp" and v == "Warning"]
-    assert len(failures) == 1
-    assert failures[0].startswith("zelToolsUe: Python 执行失败: import zelPackage_def; zelPackage_def.packagePlugin()\n")
+    lines = editor.log_lines(click_mark)
+    assert not [t for (c, v, t) in lines if c == "LogTemp" and v == "Warning"]
+    assert ("LogPython", "Error", "[zelPackage] 打包只支持 Windows") in lines
 
     editor.close_plugins_browser()
     editor.open_plugins_browser()

@@ -130,17 +130,19 @@ TEST(FPaths, ProjectFoldersFollowTheProjectFile)
 	EXPECT_EQ(Utf8(FPaths::ProjectConfigDir()), "/tmp/工程/Config/");
 }
 
-TEST(FPaths, EngineDirDefaultsToTheBaseDirectorysParentAndCanBeSet)
+TEST(FPaths, EngineDirIsRelativeToTheBaseDirectoryDefaultsToItsParentAndCanBeSet)
 {
-	const FString Saved = FPaths::EngineDir();
-	const FString Expected = FPaths::ConvertRelativePathToFull(FString(FPlatformProcess::BaseDir()) + TEXT("../"));
-	ASSERT_TRUE(Expected.EndsWith(TEXT("/")));
-	EXPECT_EQ(Utf8(Saved), Utf8(Expected)) << "nothing in this program sets the engine folder but this test";
+	const FString Saved = FPaths::ConvertRelativePathToFull(FPaths::EngineDir());
+	EXPECT_EQ(Utf8(FPaths::EngineDir()), "../") << "nothing in this program sets the engine folder but this test";
+	EXPECT_EQ(Utf8(Saved), Utf8(FPaths::ConvertRelativePathToFull(FString(FPlatformProcess::BaseDir()) + TEXT("../"))));
 
 	UE::Core::Private::SetEngineDir(TEXT("/opt/Engine"));
-	EXPECT_EQ(Utf8(FPaths::EngineDir()), "/opt/Engine/");
-	EXPECT_EQ(Utf8(FPaths::EnginePluginsDir()), "/opt/Engine/Plugins/");
-	EXPECT_EQ(Utf8(FPaths::EngineContentDir()), "/opt/Engine/Content/");
+	EXPECT_TRUE(FPaths::IsRelative(FPaths::EngineDir()));
+	EXPECT_TRUE(FPaths::EngineDir().StartsWith(TEXT("../")));
+	EXPECT_TRUE(FPaths::EngineDir().EndsWith(TEXT("/opt/Engine/")));
+	EXPECT_EQ(Utf8(FPaths::ConvertRelativePathToFull(FPaths::EngineDir())), "/opt/Engine/");
+	EXPECT_EQ(Utf8(FPaths::ConvertRelativePathToFull(FPaths::EnginePluginsDir())), "/opt/Engine/Plugins/");
+	EXPECT_EQ(Utf8(FPaths::ConvertRelativePathToFull(FPaths::EngineContentDir())), "/opt/Engine/Content/");
 	UE::Core::Private::SetEngineDir(Saved);
-	EXPECT_EQ(Utf8(FPaths::EngineDir()), Utf8(Saved));
+	EXPECT_EQ(Utf8(FPaths::ConvertRelativePathToFull(FPaths::EngineDir())), Utf8(Saved));
 }

@@ -49,7 +49,7 @@ def test_project_folders(unreal, project):
         value = function()
         assert value.endswith("/"), function
         assert Path(paths.convert_relative_path_to_full(value)) == folder
-    assert paths.engine_dir().endswith("/")
+    assert paths.engine_dir().endswith("/") and paths.engine_dir().startswith("../")
     assert Path(paths.convert_relative_path_to_full(paths.engine_dir())).is_dir()
 
 

@@ -115,7 +115,13 @@ FString FPaths::EngineDir()
 	{
 		State.EngineDir = WithTrailingSlash(ConvertRelativePathToFull(FString(FPlatformProcess::BaseDir()) + TEXT("../")));
 	}
-	return State.EngineDir;
+	// As the engine gives it: relative to the base directory, such as "../../../Engine/".
+	FString Relative = State.EngineDir;
+	if (!MakePathRelativeTo(Relative, FPlatformProcess::BaseDir()) || Relative.IsEmpty())
+	{
+		return State.EngineDir;
+	}
+	return WithTrailingSlash(Relative);
 }
 
 FString FPaths::EngineContentDir() { return EngineDir() + TEXT("Content/"); }

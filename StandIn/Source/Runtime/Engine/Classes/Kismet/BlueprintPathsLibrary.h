@@ -11,7 +11,7 @@ class ENGINE_API UBlueprintPathsLibrary : public UBlueprintFunctionLibrary
 	GENERATED_BODY()
 
 public:
-	/** The engine's root folder, with a trailing "/" (possibly relative to the working directory). */
+	/** The engine's root folder, with a trailing "/", relative to the base directory as the engine gives it (e.g. "../../../Engine/"). */
 	UFUNCTION(BlueprintPure, Category = "Utilities|Paths")
 	static FString EngineDir();
 
