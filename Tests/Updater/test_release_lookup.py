@@ -148,3 +148,19 @@ def test_an_unreadable_engine_version_counts_as_unknown(make_run, ue, monkeypatc
     assert "[zelUeVersionUpdate] 附件名里没有引擎 未知 的标识，先用唯一的包: pkg-5.5.zip" in python_lines(ue, "Error")
     with pytest.raises(RuntimeError, match="没有一个标明当前引擎 未知"):
         run.pick_asset(_release("a-5.5.zip", "b-5.5.zip"), "v1")
+
+
+def test_no_published_release_answers_404_then_the_list_decides(make_run, server, ue):
+    server.add_release("v0.9-rc", prerelease=True)
+    with pytest.raises(RuntimeError, match="^发布仓库里没有可用的正式版本"):
+        make_run().latest_release()
+    assert python_lines(ue, "Error")[0].startswith("[zelUeVersionUpdate] releases/latest 失败，改用列表接口: HTTP Error 404")
+
+
+def test_attachments_with_repeated_names_download_by_uuid(make_run, server, tmp_path):
+    release = server.add_release("v1.2.0", [("pkg.zip", Download(b"first")), ("pkg.zip", Download(b"second"))])
+    urls = [asset["browser_download_url"] for asset in release["assets"]]
+    assert all("/attachments/" in url for url in urls)
+    run = make_run()
+    run.download(urls[1], str(tmp_path / "pkg.zip"))
+    assert (tmp_path / "pkg.zip").read_bytes() == b"second"

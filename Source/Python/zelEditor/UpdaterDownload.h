@@ -47,54 +47,39 @@ namespace ZelUpdater
 	/** One attempt: the whole body into Dest; the number of bytes written. */
 	inline long long DownloadOnce(const py::object& Url, const py::object& Dest, const py::str& What, long long KnownSize, const FSettings& Settings)
 	{
-		py::object Response = OpenUrl(HttpRequest(Url, Settings), py::int_(DownloadTimeoutSeconds), Settings);
+		const py::object Response = OpenUrl(HttpRequest(Url, Settings), py::int_(DownloadTimeoutSeconds), Settings);
 		long long Total = 0;
 		long long Expected = 0;
-		try
-		{
-			const py::object Length = Response.attr("headers").attr("get")("Content-Length");
-			const py::str LengthText = TextOf(Length).attr("strip")();
-			Expected = py::len(LengthText) > 0 ? py::int_(LengthText).cast<long long>() : 0;
-			const double Size = Megabytes(Expected);
+		WithClosing(Response, [&]()
 			{
+				const py::str LengthText = TextOf(Response.attr("headers").attr("get")("Content-Length")).attr("strip")();
+				Expected = py::len(LengthText) > 0 ? py::int_(LengthText).cast<long long>() : 0;
+				const double Size = Megabytes(Expected);
 				FProgressScope Progress(py::str("{0}（{1:.1f} MB）").format(What, Size), py::float_(Size), true, py::float_(0.25));
 				Progress->Step(0.0, py::str("开始{0}（{1:.1f} MB）").format(What, Size));
-				py::object File = Std("builtins").attr("open")(Dest, "wb");
-				try
-				{
-					const py::object Read = Response.attr("read");
-					const py::object Write = File.attr("write");
-					while (true)
+				const py::object File = Std("builtins").attr("open")(Dest, "wb");
+				WithClosing(File, [&]()
 					{
-						if (Progress->Cancelled())
+						const py::object Read = Response.attr("read");
+						const py::object Write = File.attr("write");
+						while (true)
 						{
-							RaiseCancelled(py::str("用户取消{0}（已下载 {1:.1f} MB）").format(What, Megabytes(Total)));
+							if (Progress->Cancelled())
+							{
+								RaiseCancelled(py::str("用户取消{0}（已下载 {1:.1f} MB）").format(What, Megabytes(Total)));
+							}
+							const py::bytes Chunk = Read(ChunkBytes);
+							const long long ChunkLength = static_cast<long long>(PyBytes_GET_SIZE(Chunk.ptr()));
+							if (ChunkLength == 0)
+							{
+								break;
+							}
+							Write(Chunk);
+							Total += ChunkLength;
+							Progress->Step(Megabytes(ChunkLength), py::str("{0} {1:.1f} / {2:.1f} MB").format(What, Megabytes(Total), Size));
 						}
-						const py::bytes Chunk = Read(ChunkBytes);
-						const long long Length_ = static_cast<long long>(PyBytes_GET_SIZE(Chunk.ptr()));
-						if (Length_ == 0)
-						{
-							break;
-						}
-						Write(Chunk);
-						Total += Length_;
-						Progress->Step(Megabytes(Length_), py::str("{0} {1:.1f} / {2:.1f} MB").format(What, Megabytes(Total), Size));
-					}
-				}
-				catch (...)
-				{
-					File.attr("close")();
-					throw;
-				}
-				File.attr("close")();
-			}
-		}
-		catch (...)
-		{
-			Response.attr("close")();
-			throw;
-		}
-		Response.attr("close")();
+					});
+			});
 
 		// Without a Content-Length a cut-off body looks complete; the attachment's size tells.
 		const long long Wanted = Expected != 0 ? Expected : KnownSize;

@@ -21,42 +21,36 @@ namespace ZelUpdater
 	/** (the descriptor's top folder in the archive, the descriptor's JSON); the one descriptor must be this plug-in's. */
 	inline py::tuple ZipUplugin(const py::object& ZipPath, const py::object& LoadJsonAny)
 	{
-		py::object Archive = Std("zipfile").attr("ZipFile")(ZipPath);
+		const py::object Archive = Std("zipfile").attr("ZipFile")(ZipPath);
 		py::object Info;
 		py::str Name;
-		try
-		{
-			py::list Targets;
-			for (const py::handle Entry : Archive.attr("namelist")())
+		WithClosing(Archive, [&]()
 			{
-				const py::str EntryName = py::reinterpret_borrow<py::str>(Entry);
-				if (EntryName.attr("lower")().attr("endswith")(".uplugin").cast<bool>() && !EntryName.attr("endswith")("/").cast<bool>())
+				py::list Targets;
+				for (const py::handle Entry : Archive.attr("namelist")())
 				{
-					Targets.append(EntryName);
+					const py::str EntryName = py::reinterpret_borrow<py::str>(Entry);
+					if (EntryName.attr("lower")().attr("endswith")(".uplugin").cast<bool>() && !EntryName.attr("endswith")("/").cast<bool>())
+					{
+						Targets.append(EntryName);
+					}
 				}
-			}
-			if (Targets.empty())
-			{
-				Raise(PyExc_RuntimeError, py::str("发布包里没有 .uplugin 文件"));
-			}
-			if (Targets.size() > 1)
-			{
-				Raise(PyExc_RuntimeError, py::str("发布包里有多个 .uplugin 文件，无法确定插件根目录: {0}").format(py::str(", ").attr("join")(Targets)));
-			}
-			Name = Targets[0];
-			const py::str FileName = Name.attr("rsplit")("/", 1).attr("__getitem__")(-1);
-			if (!FileName.attr("lower")().equal(py::str(DescriptorName).attr("lower")()))
-			{
-				Raise(PyExc_RuntimeError, py::str("发布包里的插件描述文件是 {0}，不是 {1}，拒绝安装").format(Name, DescriptorName));
-			}
-			Info = LoadJsonAny(Archive.attr("read")(Name));
-		}
-		catch (...)
-		{
-			Archive.attr("close")();
-			throw;
-		}
-		Archive.attr("close")();
+				if (Targets.empty())
+				{
+					Raise(PyExc_RuntimeError, py::str("发布包里没有 .uplugin 文件"));
+				}
+				if (Targets.size() > 1)
+				{
+					Raise(PyExc_RuntimeError, py::str("发布包里有多个 .uplugin 文件，无法确定插件根目录: {0}").format(py::str(", ").attr("join")(Targets)));
+				}
+				Name = Targets[0];
+				const py::str FileName = Name.attr("rsplit")("/", 1).attr("__getitem__")(-1);
+				if (!FileName.attr("lower")().equal(py::str(DescriptorName).attr("lower")()))
+				{
+					Raise(PyExc_RuntimeError, py::str("发布包里的插件描述文件是 {0}，不是 {1}，拒绝安装").format(Name, DescriptorName));
+				}
+				Info = LoadJsonAny(Archive.attr("read")(Name));
+			});
 		const py::str Prefix = Name.attr("__contains__")("/").cast<bool>() ? py::str(Name.attr("split")("/", 1).attr("__getitem__")(0)) : py::str("");
 		return py::make_tuple(Prefix, Info);
 	}
@@ -137,7 +131,50 @@ namespace ZelUpdater
 		return Target;
 	}
 
-	/** Extracts the package's plug-in folder into Dest; an entry that would leave it, or a package over the bounds, rejects the whole package first. */
+	/** The members to extract (file entries below the prefix) and where each lands (None for an empty remainder). */
+	struct FExtractionPlan
+	{
+		py::list Members;
+		py::list Targets;
+	};
+
+	/** Plans the extraction; an entry that would leave Base, or a package over the bounds, rejects the whole package. */
+	inline FExtractionPlan PlanExtraction(const py::object& Archive, const py::str& Prefix, const py::object& Base)
+	{
+		FExtractionPlan Plan;
+		const Py_ssize_t PrefixLength = py::len(Prefix);
+		long long Bytes = 0;
+		for (const py::handle Entry : Archive.attr("infolist")())
+		{
+			const py::str Name = Entry.attr("filename");
+			if (Entry.attr("is_dir")().cast<bool>() || !Name.attr("startswith")(Prefix).cast<bool>())
+			{
+				continue;
+			}
+			Plan.Members.append(Entry);
+			const py::str Rel = Name[py::slice(PrefixLength, py::len(Name), 1)];
+			if (py::len(Rel) == 0)
+			{
+				Plan.Targets.append(py::none());
+				continue;
+			}
+			const py::object Target = GuardedTarget(Base, Rel);
+			if (Target.is_none())
+			{
+				Raise(PyExc_RuntimeError, py::str("发布包里有落到插件目录之外的条目，拒绝安装: {0}").format(Name));
+			}
+			Plan.Targets.append(Target);
+			Bytes += Entry.attr("file_size").cast<long long>();
+		}
+		if (static_cast<long long>(Plan.Members.size()) > MaxPackageEntries || Bytes > MaxPackageBytes)
+		{
+			Raise(PyExc_RuntimeError, py::str("发布包过大（{0} 个文件，解压后 {1} 字节；上限 {2} 个文件、{3} 字节），拒绝解压")
+				.format(Plan.Members.size(), Bytes, MaxPackageEntries, MaxPackageBytes));
+		}
+		return Plan;
+	}
+
+	/** Extracts the package's plug-in folder into Dest, nothing written unless every entry passes the guard and bounds. */
 	inline py::object ExtractZip(const py::object& ZipPath, const py::object& Dest, const py::object& LoadJsonAny)
 	{
 		RmTree(Dest);
@@ -148,93 +185,42 @@ namespace ZelUpdater
 		{
 			Prefix = py::str("{0}/").format(Prefix);
 		}
-		const Py_ssize_t PrefixLength = py::len(Prefix);
 
 		long long Count = 0;
-		py::object Archive = Std("zipfile").attr("ZipFile")(ZipPath);
-		try
-		{
-			py::list Members;
-			py::list Targets;
-			long long Bytes = 0;
-			for (const py::handle Member_ : Archive.attr("infolist")())
+		const py::object Archive = Std("zipfile").attr("ZipFile")(ZipPath);
+		WithClosing(Archive, [&]()
 			{
-				const py::str Name = Member_.attr("filename");
-				if (Member_.attr("is_dir")().cast<bool>() || !Name.attr("startswith")(Prefix).cast<bool>())
+				const FExtractionPlan Plan = PlanExtraction(Archive, Prefix, Base);
+				const size_t Total = Plan.Members.size();
+				const py::object CopyFileObj = Std("shutil").attr("copyfileobj");
+				const py::object Open = Std("builtins").attr("open");
+				FProgressScope Progress(py::str("解压发布包（{0} 个文件）").format(Total), py::float_(double(Total)), true, py::float_(0.25));
+				for (size_t Index = 0; Index < Total; ++Index)
 				{
-					continue;
-				}
-				Members.append(Member_);
-				const py::str Rel = Name[py::slice(PrefixLength, py::len(Name), 1)];
-				if (py::len(Rel) == 0)
-				{
-					Targets.append(py::none());
-					continue;
-				}
-				const py::object Target = GuardedTarget(Base, Rel);
-				if (Target.is_none())
-				{
-					Raise(PyExc_RuntimeError, py::str("发布包里有落到插件目录之外的条目，拒绝安装: {0}").format(Name));
-				}
-				Targets.append(Target);
-				Bytes += Member_.attr("file_size").cast<long long>();
-			}
-			if (static_cast<long long>(Members.size()) > MaxPackageEntries || Bytes > MaxPackageBytes)
-			{
-				Raise(PyExc_RuntimeError, py::str("发布包过大（{0} 个文件，解压后 {1} 字节；上限 {2} 个文件、{3} 字节），拒绝解压")
-					.format(Members.size(), Bytes, MaxPackageEntries, MaxPackageBytes));
-			}
-
-			const py::object CopyFileObj = Std("shutil").attr("copyfileobj");
-			const py::object Open = Std("builtins").attr("open");
-			FProgressScope Progress(py::str("解压发布包（{0} 个文件）").format(Members.size()), py::float_(double(Members.size())), true, py::float_(0.25));
-			for (size_t Index = 0; Index < Members.size(); ++Index)
-			{
-				const py::object Target = Targets[Index];
-				if (Target.is_none())
-				{
-					continue;
-				}
-				if (Progress->Cancelled())
-				{
-					RaiseCancelled(py::str("用户取消解压（已解出 {0} 个文件）").format(Count));
-				}
-				const py::object Folder = OsPath().attr("dirname")(Target);
-				if (!OsPath().attr("isdir")(Folder).cast<bool>())
-				{
-					Std("os").attr("makedirs")(Folder, py::arg("exist_ok") = true);
-				}
-				py::object Source = Archive.attr("open")(Members[Index]);
-				try
-				{
-					py::object Written = Open(Target, "wb");
-					try
+					const py::object Target = Plan.Targets[Index];
+					if (Target.is_none())
 					{
-						CopyFileObj(Source, Written, CopyBlockBytes);
+						continue;
 					}
-					catch (...)
+					if (Progress->Cancelled())
 					{
-						Written.attr("close")();
-						throw;
+						RaiseCancelled(py::str("用户取消解压（已解出 {0} 个文件）").format(Count));
 					}
-					Written.attr("close")();
+					const py::object Folder = OsPath().attr("dirname")(Target);
+					if (!OsPath().attr("isdir")(Folder).cast<bool>())
+					{
+						Std("os").attr("makedirs")(Folder, py::arg("exist_ok") = true);
+					}
+					const py::object Source = Archive.attr("open")(Plan.Members[Index]);
+					WithClosing(Source, [&]()
+						{
+							const py::object Written = Open(Target, "wb");
+							WithClosing(Written, [&]() { CopyFileObj(Source, Written, CopyBlockBytes); });
+						});
+					++Count;
+					Progress->Step(1.0, py::str("解压 {0}/{1}：{2}").format(Count, Total, OsPath().attr("basename")(Target)));
 				}
-				catch (...)
-				{
-					Source.attr("close")();
-					throw;
-				}
-				Source.attr("close")();
-				++Count;
-				Progress->Step(1.0, py::str("解压 {0}/{1}：{2}").format(Count, Members.size(), OsPath().attr("basename")(Target)));
-			}
-		}
-		catch (...)
-		{
-			Archive.attr("close")();
-			throw;
-		}
-		Archive.attr("close")();
+			});
 		Unlock(Dest);
 		Log(py::str("解压完成: {0} 个文件 -> {1}").format(Count, Dest));
 		return Dest;

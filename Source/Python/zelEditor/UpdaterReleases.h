@@ -104,18 +104,8 @@ namespace ZelUpdater
 		RequireHost(Settings);
 		const py::object Url = Settings.Api.attr("__add__")(Path);
 		Log(py::str("请求发布接口: {0}").format(Url));
-		py::object Response = OpenUrl(HttpRequest(Url, Settings), Timeout, Settings);
-		py::object Body;
-		try
-		{
-			Body = Response.attr("read")();
-		}
-		catch (...)
-		{
-			Response.attr("close")();
-			throw;
-		}
-		Response.attr("close")();
+		const py::object Response = OpenUrl(HttpRequest(Url, Settings), Timeout, Settings);
+		const py::object Body = WithClosing(Response, [&Response]() { return py::object(Response.attr("read")()); });
 		return Std("json").attr("loads")(Body.attr("decode")("utf-8"));
 	}
 

@@ -25,6 +25,8 @@ namespace ZelUpdater
 		}
 
 		const FSettings& GetSettings() const { return Settings; }
+		/** zelEditor_def itself: its __file__ locates the plug-in, its JSON readers read descriptors. */
+		const py::module_& GetModule() const { return Module; }
 
 		py::object PluginRoot() const { return ZelUpdater::PluginRoot(Module.attr("__file__")); }
 		py::object VersionOf(const py::object& Root) const { return ZelUpdater::VersionOf(Root, Settings, Module.attr("_load_json_file")); }

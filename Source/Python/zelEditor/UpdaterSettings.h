@@ -10,6 +10,7 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
+#include <type_traits>
 
 namespace ZelUpdater
 {
@@ -74,6 +75,46 @@ namespace ZelUpdater
 	inline py::object Member(const py::handle& Record, const char* Key)
 	{
 		return Record.attr("get")(Key);
+	}
+
+	/**
+	 * Runs Body and closes Resource (a file, response or archive) on every path: an error of closing
+	 * after Body succeeded reaches the caller, one while Body's own error leaves is dropped.
+	 */
+	template <typename TBody>
+	decltype(auto) WithClosing(const py::object& Resource, TBody&& Body)
+	{
+		struct FCloseOnError
+		{
+			const py::object& Resource;
+			bool bArmed = true;
+			~FCloseOnError()
+			{
+				if (bArmed)
+				{
+					try
+					{
+						Resource.attr("close")();
+					}
+					catch (...)
+					{
+					}
+				}
+			}
+		} Guard{Resource};
+		if constexpr (std::is_void_v<decltype(Body())>)
+		{
+			Body();
+			Guard.bArmed = false;
+			Resource.attr("close")();
+		}
+		else
+		{
+			auto Result = Body();
+			Guard.bArmed = false;
+			Resource.attr("close")();
+			return Result;
+		}
 	}
 
 	/** Whether a Python error is an ordinary error (Exception), not KeyboardInterrupt or SystemExit. */
