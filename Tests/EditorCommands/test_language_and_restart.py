@@ -71,7 +71,8 @@ def test_ok_opens_that_very_project_even_after_a_cancelled_save(ue, unreal, zel_
     mark = ue.log_mark()
     zel_editor.ReStartProject()
 
-    assert len(ue.save_dialogs()) == 1
+    dialog, = ue.save_dialogs()
+    assert (dialog["save_map_packages"], dialog["save_content_packages"]) == (True, True)
     assert opener() == [str(project)]
     assert ue.quit_editor_requests() == 1
     assert python_lines(ue, "Error", since=mark) == []

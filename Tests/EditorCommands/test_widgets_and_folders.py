@@ -20,10 +20,11 @@ def test_help_widget_opens_in_a_tab(ue, zel_editor):
     assert [tab["label"] for tab in ue.open_tabs()] == ["帮助"]
 
 
-def test_missing_help_widget_is_one_error_line(tmp_path):
+@pytest.mark.parametrize("command, asset", [("zelPlugingHelp", HELP), ("openCreateSetDirDialog", CREATE_DIR)])
+def test_missing_widget_is_one_error_line(tmp_path, command, asset):
     """The staged plug-in ships no widget assets: a fresh editor on the sample project has none."""
-    script = tmp_path / "open_help.py"
-    script.write_text("import zelEditor_def\nzelEditor_def.zelPlugingHelp()\n", encoding="utf-8")
+    script = tmp_path / "open_widget.py"
+    script.write_text("import zelEditor_def\nzelEditor_def.%s()\n" % command, encoding="utf-8")
     completed = subprocess.run(
         [str(HOST), str(SAMPLE_PROJECT), "-PluginDir=" + str(STAGED_PLUGIN.parent),
          "-ExecutePythonScript=" + str(script), "-unattended", "-stdout"],
@@ -31,7 +32,23 @@ def test_missing_help_widget_is_one_error_line(tmp_path):
     assert completed.returncode == 0, completed.stdout + completed.stderr
     python_lines = [line for line in completed.stdout.splitlines() if line.startswith("LogPython: ")]
     assert [line for line in python_lines if "EditorUtilityWidget" in line] == [
-        "LogPython: Error: Failed to load EditorUtilityWidget at path: " + HELP]
+        "LogPython: Error: Failed to load EditorUtilityWidget at path: " + asset]
+
+
+@pytest.mark.parametrize("command", ["zelPlugingHelp", "openCreateSetDirDialog"])
+def test_a_spawn_without_a_widget_is_one_error_line(ue, unreal, zel_editor, monkeypatch, command):
+    class NoWidgetSubsystem:
+        def spawn_and_register_tab(self, blueprint):
+            return None
+
+        def spawn_and_register_tab_and_get_id(self, blueprint):
+            return None, unreal.Name("NoTab")
+
+    monkeypatch.setattr(unreal, "EditorUtilitySubsystem", NoWidgetSubsystem)
+    mark = ue.log_mark()
+    assert getattr(zel_editor, command)() is None
+    assert python_lines(ue, since=mark) == ["Failed to spawn EditorUtilityWidget"]
+    assert python_lines(ue, "Error", since=mark) == ["Failed to spawn EditorUtilityWidget"]
 
 
 def test_folder_widget_keeps_the_tab_id_of_the_last_opening(ue, unreal, zel_editor):

@@ -3,14 +3,14 @@
 import subprocess
 import textwrap
 
-from conftest import HOST, SAMPLE_PROJECT, STAGED_DIR
+from conftest import HOST, SAMPLE_PROJECT, STAGED_DIR, staged_plugin_copy
 
 
-def _run_editor(tmp_path, script_text):
+def _run_editor(tmp_path, script_text, plugin_dir=STAGED_DIR):
     script = tmp_path / "user_script.py"
     script.write_text(textwrap.dedent(script_text), encoding="utf-8")
     return subprocess.run(
-        [str(HOST), str(SAMPLE_PROJECT), "-PluginDir=" + str(STAGED_DIR),
+        [str(HOST), str(SAMPLE_PROJECT), "-PluginDir=" + str(plugin_dir),
          "-ExecutePythonScript=" + str(script), "-unattended", "-stdout"],
         capture_output=True, text=True, encoding="utf-8", timeout=120)
 
@@ -28,6 +28,8 @@ def test_start_up_lines_aliases_and_layer_entries(tmp_path):
     assert "zelToolsUe: Python bRemoteExecution 0 -> 1 (临时生效，未修改 ini)" in out
     assert "(临时生效，未修改 ini)" in out.split("EnablePythonOverride", 1)[1]
     assert out.count("[zelTools] 图层右键菜单已注册 3 个 Python 条目") == 1
+    assert out.count("青石鹤自定义菜单栏初始化完成") == 1
+    assert "青石鹤自定义菜单栏初始化失败，请联系技术人员" not in out
     assert "用户脚本完成" in out
     start_up_order = ["bRemoteExecution 0 -> 1", "EnablePythonOverride", "zelToolsUe: 图层右键菜单扩展器已注册",
                       "[zelTools] 图层右键菜单已注册", "用户脚本完成"]
@@ -43,40 +45,13 @@ def test_a_raising_user_script_fails_the_session(tmp_path):
     assert "用户脚本出错" in completed.stdout
 
 
-def _staged_copy(tmp_path, keep=lambda path: True):
-    """The staged plug-in under tmp_path/Plugins, its files linked, except the ones keep refuses."""
-    def link_tree(source, target):
-        target.mkdir(parents=True)
-        for child in source.iterdir():
-            if child.is_dir() and not child.is_symlink():
-                link_tree(child, target / child.name)
-            elif keep(child.relative_to(STAGED_DIR / "zelToolsUe")):
-                (target / child.name).symlink_to(child)
-
-    plugin = tmp_path / "Plugins" / "zelToolsUe"
-    link_tree(STAGED_DIR / "zelToolsUe", plugin)
-    return plugin
-
-
-def _run_editor_with(plugin_dirs, script):
-    return subprocess.run(
-        [str(HOST), str(SAMPLE_PROJECT), "-PluginDir=" + str(plugin_dirs),
-         "-ExecutePythonScript=" + str(script), "-unattended", "-stdout"],
-        capture_output=True, text=True, encoding="utf-8", timeout=120)
-
-
 def test_without_its_web_browser_plug_in_the_module_is_refused(tmp_path):
-    import json
+    def drop_web_browser(descriptor):
+        assert "WebBrowserWidget" in [p["Name"] for p in descriptor["Plugins"]]
+        descriptor["Plugins"] = [p for p in descriptor["Plugins"] if p["Name"] != "WebBrowserWidget"]
 
-    plugin = _staged_copy(tmp_path, keep=lambda path: path.name != "zelToolsUe.uplugin")
-    descriptor = json.loads((STAGED_DIR / "zelToolsUe" / "zelToolsUe.uplugin").read_text(encoding="utf-8"))
-    assert "WebBrowserWidget" in [p["Name"] for p in descriptor["Plugins"]]
-    descriptor["Plugins"] = [p for p in descriptor["Plugins"] if p["Name"] != "WebBrowserWidget"]
-    (plugin / "zelToolsUe.uplugin").write_text(json.dumps(descriptor), encoding="utf-8")
-    script = tmp_path / "check.py"
-    script.write_text("import unreal\nunreal.log('脚本运行了')\n", encoding="utf-8")
-
-    completed = _run_editor_with(tmp_path / "Plugins", script)
+    plugin = staged_plugin_copy(tmp_path / "Plugins", drop_web_browser)
+    completed = _run_editor(tmp_path, "import unreal\nunreal.log('脚本运行了')\n", plugin.parent)
     assert ("Plugin 'zelToolsUe' failed to load because module 'zelToolsUe' could not be loaded. "
             "There may be an operating system error or the module may not be properly set up.") in completed.stdout
     # The editor does not start without the plug-in's module.
@@ -85,19 +60,16 @@ def test_without_its_web_browser_plug_in_the_module_is_refused(tmp_path):
 
 
 def test_a_menu_module_that_raises_on_import_is_reported_and_the_others_still_load(tmp_path):
-    plugin = _staged_copy(tmp_path, keep=lambda path: not path.name.startswith("HeadMenu."))
+    plugin = staged_plugin_copy(tmp_path / "Plugins", keep=lambda path: not path.name.startswith("HeadMenu."))
     (plugin / "Content" / "Python" / "HeadMenu.py").write_text("raise RuntimeError('坏菜单')\n", encoding="utf-8")
-    script = tmp_path / "check.py"
-    script.write_text(textwrap.dedent("""
+    completed = _run_editor(tmp_path, """
         import __main__
         import sys
         import unreal
         assert "StageToolBar" in sys.modules and "layerCtxMenu" in sys.modules
         assert __main__.zelEditor is sys.modules["zelEditor_def"]
         unreal.log("检查完成")
-    """), encoding="utf-8")
-
-    completed = _run_editor_with(tmp_path / "Plugins", script)
+    """, plugin.parent)
     out = completed.stdout
     assert completed.returncode == 0, out + completed.stderr
     error = out[out.index("[zelTools] 导入 HeadMenu 失败:"):]

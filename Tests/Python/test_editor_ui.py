@@ -34,25 +34,69 @@ def test_toolbar_section_is_labelled_and_holds_the_two_buttons(editor):
         ("ZhOnOff", "中英切换", "中英文切换", ("zelToolsUeStyle", "zelToolsUe.ZhOnOff"), "zelEditor.ZhOnOff()"),
         ("ReStartProject", "重启项目", "重启项目", ("zelToolsUeStyle", "zelToolsUe.ReStartProject"), "zelEditor.ReStartProject()"),
     ]
+    assert [(e["type"], e["string_command"]["type"], e["string_command"]["custom_type"]) for e in section["entries"]] == [
+        ("TOOL_BAR_BUTTON", "PYTHON", "")] * 2
+
+
+COMMON_ICON = ("zelToolsUeStyle", "zelToolsUe.Common")
+SIZES = (512, 1024, 2048, 4096, 8192)
+
+# The whole tool tree: (menu, section, kind, name, label, tool tip, command string), in order.
+MAIN_MENU_TREE = [
+    ("zelTools", "Project", "entry", "CreateSetDir", "创建资产目录",
+     "根据资产小组设置不同的目录，有场景目录/Game/Assets/Env、道具目录/Game/Assets/Pro、/Game/Assets/Chr",
+     "zelEditor.openCreateSetDirDialog()"),
+    ("zelTools", "Texture", "sub_menu", "filterTex", "二次幂纹理", "", None),
+    ("zelTools.filterTex", "PowTex", "entry", "selVtTex", "选择虚拟纹理", "", "zelTex.selectPowTex(0)"),
+    ("zelTools.filterTex", "PowTex", "entry", "selPowTex", "选择二次幂纹理", "", "zelTex.selectPowTex(1)"),
+    ("zelTools.filterTex", "PowTex", "entry", "selNonPowTex", "选择非二次幂纹理", "", "zelTex.selectPowTex(2)"),
+    ("zelTools", "Texture", "sub_menu", "filterTexBySize", "根据尺寸过滤纹理", "", None),
+] + [
+    ("zelTools.filterTexBySize", "TexSize", "entry", "filterTexBySize%d" % size, "大于%d的纹理" % size, "",
+     "zelTex.filterTexBySize(%d,8192)" % size) for size in SIZES
+] + [
+    ("zelTools", "Texture", "entry", "autoOnOffRGBA", "自动设置纹理srgb", "根据纹理资产名字内包含的关键字设置纹理srgb开关的闭合",
+     "zelTex.autoOnOffRGBA()"),
+    ("zelTools", "Materials", "entry", "CopyParMat_entry", "初始化通用材质", "", "zelMat.CopyParentMaterial()"),
+    ("zelTools", "LevelActor", "entry", "BatchHarvestInstances", "批量转换Actor为HISM实例",
+     "将选中的actor内部的静态网格体提取转换为instanceActor,多个单一静态网格体Actor的情况下请使用建模工具的提取转换实例工具",
+     "zelActor.BatchHarvestInstances()"),
+    ("zelTools", "TaTools", "entry", "OpenEditMenu", "开启菜单编辑", "",
+     'unreal.SystemLibrary.execute_console_command(None, "ToolMenus.Edit")'),
+    ("zelTools", "asPlugings", "entry", "zelUeVersionInfo", "zelUe信息", "", "zelEditor.zelUeVersionInfo()"),
+    ("zelTools", "asPlugings", "entry", "zelUeVersionUpdate", "zelUe更新", "", "zelEditor.zelUeVersionUpdate()"),
+    ("zelTools", "asPlugings", "entry", "zelPlugingHelp", "帮助", "", "zelEditor.zelPlugingHelp()"),
+]
+
+
+def _flatten(menu, prefix):
+    rows = []
+    for section in menu["sections"]:
+        for entry in section["entries"]:
+            if isinstance(entry["sub_menu"], dict):
+                assert entry["icon"] is None and entry["string_command"] is None
+                rows.append((prefix, section["name"], "sub_menu", entry["name"], entry["label"], entry["tool_tip"], None))
+                rows += _flatten(entry["sub_menu"], prefix + "." + entry["name"])
+            else:
+                assert entry["type"] == "MENU_ENTRY"
+                assert tuple(entry["icon"]) == COMMON_ICON
+                command = entry["string_command"]
+                assert (command["type"], command["custom_type"]) == ("PYTHON", "")
+                rows.append((prefix, section["name"], "entry", entry["name"], entry["label"], entry["tool_tip"], command["string"]))
+    return rows
 
 
 def test_main_menu_tree(editor):
+    main_menu = editor.menu("LevelEditor.MainMenu")
+    hook, = [(s["name"], e["label"]) for s in main_menu["sections"] for e in s["entries"] if e["name"] == "zelTools"]
+    assert hook == ("PythonTools", "青石鹤")
     tree = editor.menu(TOOLS_MENU)
     assert [(s["name"], s["label"]) for s in tree["sections"]] == [
         ("Project", "项目设置"), ("Texture", "纹理"), ("Materials", "材质"), ("Static", "静态网格体"),
         ("LevelActor", "Actor"), ("TaTools", "开发工具"), ("asPlugings", "关于程序")]
-    texture = _section(tree, "Texture")
-    assert [e["label"] for e in texture["entries"]] == ["二次幂纹理", "根据尺寸过滤纹理", "自动设置纹理srgb"]
-    assert _section(tree, "Static")["entries"] == []
-    assert _entries(_section(tree, "TaTools")) == [
-        ("OpenEditMenu", "开启菜单编辑", "", ("zelToolsUeStyle", "zelToolsUe.Common"),
-         'unreal.SystemLibrary.execute_console_command(None, "ToolMenus.Edit")')]
-    assert [e[0] for e in _entries(_section(tree, "asPlugings"))] == ["zelUeVersionInfo", "zelUeVersionUpdate", "zelPlugingHelp"]
-    assert _entries(_section(tree, "Materials"))[0][:2] == ("CopyParMat_entry", "初始化通用材质")
-
-    by_size = _section(editor.menu(TOOLS_MENU + ".filterTexBySize"), "TexSize")
-    assert [(e["label"], e["string_command"]["string"]) for e in by_size["entries"]] == [
-        ("大于%d的纹理" % size, "zelTex.filterTexBySize(%d,8192)" % size) for size in (512, 1024, 2048, 4096, 8192)]
+    assert [(s["name"], s["label"]) for s in editor.menu(TOOLS_MENU + ".filterTex")["sections"]] == [("PowTex", "")]
+    assert [(s["name"], s["label"]) for s in editor.menu(TOOLS_MENU + ".filterTexBySize")["sections"]] == [("TexSize", "")]
+    assert _flatten(tree, "zelTools") == MAIN_MENU_TREE
 
 
 def test_head_menu_imported_again_leaves_one_tree(editor):

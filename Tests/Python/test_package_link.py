@@ -1,5 +1,7 @@
 """The package link injected into the plug-in's card of the Plugins browser."""
 
+import pytest
+
 INJECTED = "zelToolsUe: 已在插件卡片「编辑/包」那一行注入「打包(pyd)」（原有 {0} 格链接）"
 
 
@@ -50,44 +52,72 @@ def test_link_appears_while_the_browser_is_open_and_comes_back(editor):
     editor.close_plugins_browser()
 
 
-WARN_SCRIPT = r'''
+LINK_SCRIPT = r'''
 import json, sys
 import ue_automation as ue
+
+def run_ticks(count):
+    by_tick = []
+    for _ in range(count):
+        mark = ue.log_mark()
+        ue.tick(1.0)
+        by_tick.append([(v, t) for (c, v, t) in ue.log_lines(mark) if c == "LogTemp" and v in ("Warning", "Display")])
+    return by_tick
+
 ue.boot(sys.argv[1], plugin_dirs=[sys.argv[2]], args="-unattended")
 ue.open_plugins_browser()
-warnings_by_tick = []
-for _ in range(20):
-    mark = ue.log_mark()
-    ue.tick(1.0)
-    warnings_by_tick.append([t for (c, v, t) in ue.log_lines(mark) if c == "LogTemp" and v == "Warning"])
-print(json.dumps(warnings_by_tick, ensure_ascii=False))
+first = run_ticks(int(sys.argv[3]))
+links = len(ue.find_widgets(type="STextBlock", text="打包(pyd)"))
+# A new start of the injector (the module loaded again) may warn again.
+ue.unload_module("zelToolsUe")
+ue.load_module("zelToolsUe")
+again = run_ticks(int(sys.argv[3]))
+print(json.dumps({"first": first, "links": links, "again": again}, ensure_ascii=False))
 ue.shutdown()
 '''
 
+NOT_FOUND_WARNING = ("zelToolsUe: 未能在插件卡片里注入「打包(pyd)」（没找到同时含插件名和按钮行的卡片）。"
+                     "可以手动运行 Tools/package_plugin.py 打包。")
 
-def test_a_card_that_cannot_be_found_warns_once_at_the_twelfth_tick(tmp_path):
+
+def _run_with_descriptor(tmp_path, changes, ticks):
     import json
     import os
-    import shutil
     import subprocess
     import sys
 
-    from conftest import SAMPLE_PROJECT, STAGED_DIR
+    from conftest import SAMPLE_PROJECT, staged_plugin_copy
 
-    plugin = tmp_path / "Plugins" / "zelToolsUe"
-    shutil.copytree(STAGED_DIR / "zelToolsUe", plugin)
-    descriptor_path = plugin / "zelToolsUe.uplugin"
-    descriptor = json.loads(descriptor_path.read_text(encoding="utf-8"))
-    descriptor["FriendlyName"] = "青石鹤工具"
-    descriptor["Description"] = "卡片上没有插件的英文名"
-    descriptor_path.write_text(json.dumps(descriptor, ensure_ascii=False), encoding="utf-8")
-    script = tmp_path / "warn.py"
-    script.write_text(WARN_SCRIPT, encoding="utf-8")
-
-    completed = subprocess.run([sys.executable, str(script), str(SAMPLE_PROJECT), str(plugin.parent)],
+    plugin = staged_plugin_copy(tmp_path / "Plugins", lambda descriptor: descriptor.update(changes))
+    script = tmp_path / "link.py"
+    script.write_text(LINK_SCRIPT, encoding="utf-8")
+    completed = subprocess.run([sys.executable, str(script), str(SAMPLE_PROJECT), str(plugin.parent), str(ticks)],
                                capture_output=True, text=True, encoding="utf-8", timeout=120, env=dict(os.environ))
     assert completed.returncode == 0, completed.stdout + completed.stderr
-    warnings_by_tick = json.loads(completed.stdout.strip().splitlines()[-1])
-    assert [i for i, warnings in enumerate(warnings_by_tick) if warnings] == [11]
-    assert warnings_by_tick[11] == [
-        "zelToolsUe: 未能在插件卡片里注入「打包(pyd)」（没找到同时含插件名和按钮行的卡片）。可以手动运行 Tools/package_plugin.py 打包。"]
+    return json.loads(completed.stdout.strip().splitlines()[-1])
+
+
+def _lines(by_tick, verbosity, text):
+    return [i for i, lines in enumerate(by_tick) for (v, t) in lines if v == verbosity and text in t]
+
+
+def test_a_card_that_cannot_be_found_warns_once_at_the_twelfth_tick_of_each_start(tmp_path):
+    result = _run_with_descriptor(tmp_path, {"FriendlyName": "青石鹤工具", "Description": "卡片上没有插件的英文名"}, 20)
+    for by_tick in (result["first"], result["again"]):
+        warnings = [(i, t) for i, lines in enumerate(by_tick) for (v, t) in lines if v == "Warning"]
+        assert warnings == [(11, NOT_FOUND_WARNING)]
+    assert result["links"] == 0
+
+
+@pytest.mark.parametrize("changes, links", [
+    # An installed copy carries no link and never warns.
+    ({"Installed": True}, 0),
+    # The card's name is matched ignoring case.
+    ({"FriendlyName": "ZELTOOLSUE 工具"}, 1),
+])
+def test_descriptor_decides_whether_the_card_gets_the_link(tmp_path, changes, links):
+    result = _run_with_descriptor(tmp_path, changes, 13)
+    assert result["links"] == links
+    for by_tick in (result["first"], result["again"]):
+        assert _lines(by_tick, "Display", "注入「打包(pyd)」") == ([0] if links else [])
+        assert _lines(by_tick, "Warning", "") == []

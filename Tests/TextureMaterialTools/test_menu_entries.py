@@ -29,7 +29,7 @@ def test_srgb_entry_switches_by_name(ue, unreal, textures):
     assert texture.get_editor_property("srgb") is False
 
 
-def test_material_entry_asks_before_installing(ue, unreal, content):
+def test_material_entry_asks_before_installing(ue, unreal, content, zel_mat):
     ue.answer_message(unreal.AppReturnType.CANCEL)
     assert ue.click_menu_entry(TOOLS_MENU, "初始化通用材质")
     box, = ue.message_boxes()

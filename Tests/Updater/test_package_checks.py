@@ -118,8 +118,10 @@ def test_a_package_over_the_bounds_is_refused_before_writing(run, tmp_path):
             data[start + 24:start + 28] = (0xFFFFFFF0).to_bytes(4, "little")
         start += 4
     dest = tmp_path / "package"
-    with pytest.raises(RuntimeError, match="^发布包过大（4 个文件，解压后 "):
+    with pytest.raises(RuntimeError) as error:
         run.extract_zip(_zip(tmp_path, bytes(data)), str(dest))
+    unpacked = 3 * 0xFFFFFFF0 + len(json.dumps(DESCRIPTOR))
+    assert str(error.value) == (f"发布包过大（4 个文件，解压后 {unpacked} 字节；上限 65536 个文件、{8 * 1024 ** 3} 字节），拒绝解压")
     assert os.listdir(dest) == []
 
 

@@ -365,6 +365,23 @@ def default_value_text(tokens, param_name, property_type, line):
         value = _math_struct_default(property_type.struct_type, compact)
         if value is not None:
             return value
+        # The engine's math constants and component constructors, as "X,Y,Z".
+        constants = {
+            'FVector::ZeroVector': (0, 0, 0), 'FVector::OneVector': (1, 1, 1), 'FVector::UpVector': (0, 0, 1),
+            'FVector::ForwardVector': (1, 0, 0), 'FVector::RightVector': (0, 1, 0), 'FRotator::ZeroRotator': (0, 0, 0),
+        }
+        if compact in constants:
+            return ','.join('%f' % v for v in constants[compact])
+        for struct_name in ('FVector', 'FRotator'):
+            if compact.startswith(struct_name + '(') and compact.endswith(')'):
+                try:
+                    values = [float(part.rstrip('fF')) for part in compact[len(struct_name) + 1:-1].split(',')]
+                except ValueError:
+                    break
+                if len(values) == 1:
+                    values = values * 3
+                if len(values) == 3:
+                    return ','.join('%f' % v for v in values)
     raise UhtError(line, "C++ Default parameter not parsed: %s '%s'" % (param_name, text))
 
 
@@ -390,4 +407,4 @@ def _math_struct_default(struct_type, compact):
             values += (1.0,)
     if values is None or len(values) != len(fields):
         return None
-    return '(%s)' % ','.join('%s=%f' % (name, value) for name, value in zip(fields, values))
+    return ','.join('%f' % value for value in values)

@@ -1,9 +1,11 @@
 // The UnrealEd module: on start-up it mounts plug-in content and loads the editor modules the
 // editor engine brings up at initialisation; while it is loaded GWarn is the editor's feedback context.
+#include "Editor.h"
 #include "FeedbackContextEditor.h"
 #include "Interfaces/IPluginManager.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUnrealEd, Log, All);
 
@@ -15,7 +17,13 @@ public:
 		PreviousFeedbackContext = GWarn;
 		GWarn = &FeedbackContextEditor;
 		MountEnabledPluginContent();
-		for (const TCHAR* ModuleName : { TEXT("EditorSubsystem"), TEXT("UMG"), TEXT("UMGEditor"), TEXT("Blutility") })
+		if (!GEditor)
+		{
+			GEditor = NewObject<UEditorEngine>(GetTransientPackage(), TEXT("EditorEngine"));
+			GEditor->AddToRoot();
+		}
+		GEditor->InitEditor();
+		for (const TCHAR* ModuleName : { TEXT("EditorSubsystem"), TEXT("UMG"), TEXT("UMGEditor"), TEXT("Blutility"), TEXT("StaticMeshEditor") })
 		{
 			FModuleManager& ModuleManager = FModuleManager::Get();
 			if (ModuleManager.ModuleExists(ModuleName) && !ModuleManager.LoadModule(ModuleName))
@@ -27,6 +35,10 @@ public:
 
 	virtual void ShutdownModule() override
 	{
+		if (GEditor)
+		{
+			GEditor->ResetTransaction(FText::GetEmpty());
+		}
 		if (GWarn == &FeedbackContextEditor)
 		{
 			GWarn = PreviousFeedbackContext;

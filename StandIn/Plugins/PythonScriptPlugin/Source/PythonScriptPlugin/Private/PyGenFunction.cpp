@@ -1,7 +1,5 @@
 #include "PyGenFunction.h"
 
-#include "UObject/PropertyPortFlags.h"
-
 #include "PyConversion.h"
 #include "PyWrapperObject.h"
 #include "PyWrapperStruct.h"
@@ -41,14 +39,15 @@ namespace
 		std::vector<FGeneratedParam> Inputs;
 		/** Return value first, then the output parameters in order. */
 		std::vector<const FProperty*> Outputs;
-		/**
-		 * A bool return value beside output parameters: it says whether they hold a result, and the
-		 * call gives the outputs, or None when it is false. Not among Outputs.
-		 */
-		const FBoolProperty* SuccessParam = nullptr;
 		FPyObjectPtr Name;
 		FPyObjectPtr Doc;
 	};
+
+	/** A bool result next to out parameters tells whether the outputs are valid (None when false). */
+	bool HasValidityResult(const FGeneratedFunction& InInfo)
+	{
+		return InInfo.Outputs.size() > 1 && InInfo.Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(InInfo.Outputs[0]) != nullptr;
+	}
 
 	struct FPyGenFunction
 	{
@@ -161,11 +160,20 @@ namespace
 			}
 			return nullptr;
 		}
-		// Structs and containers: the default text imported ("(X=1.0,Y=1.0)"), else the default-constructed value.
+		// Structs and containers: their default-constructed value; "X,Y,Z" fills a struct's numbers in order.
 		PyConversion::FPropertyValueScratch Scratch(InProp);
-		if (!Text.IsEmpty() && CastField<const FStructProperty>(InProp))
+		if (const FStructProperty* StructProp = CastField<const FStructProperty>(InProp); StructProp && Text.Contains(TEXT(",")))
 		{
-			InProp->ImportText_Direct(*Text, Scratch.Get(), nullptr, PPF_None);
+			TArray<FString> Parts;
+			Text.ParseIntoArray(Parts, TEXT(","));
+			int32 Part = 0;
+			for (TFieldIterator<FProperty> It(StructProp->Struct); It && Part < Parts.Num(); ++It)
+			{
+				if (const FNumericProperty* Number = CastField<const FNumericProperty>(*It); Number && Number->IsFloatingPoint())
+				{
+					Number->SetFloatingPointPropertyValue(Number->ContainerPtrToValuePtr<void>(Scratch.Get()), FCString::Atod(*Parts[Part++].TrimStartAndEnd()));
+				}
+			}
 		}
 		return PyConversion::Pythonize(InProp, Scratch.Get());
 	}
@@ -234,16 +242,16 @@ namespace
 		}
 		else
 		{
-			Signature += TEXT("(");
-			for (size_t Index = 0; Index < InInfo.Outputs.size(); ++Index)
+			const bool bOrNone = HasValidityResult(InInfo);
+			const size_t First = bOrNone ? 1 : 0;
+			const bool bTuple = InInfo.Outputs.size() - First > 1;
+			Signature += bTuple ? TEXT("(") : TEXT("");
+			for (size_t Index = First; Index < InInfo.Outputs.size(); ++Index)
 			{
-				Signature += (Index > 0 ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
+				Signature += (Index > First ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
 			}
-			Signature += TEXT(")");
-		}
-		if (InInfo.SuccessParam)
-		{
-			Signature += TEXT(" or None");
+			Signature += bTuple ? TEXT(")") : TEXT("");
+			Signature += bOrNone ? TEXT(" or None") : TEXT("");
 		}
 
 		const FDocParts Parts = SplitTooltip(PyGenUtil::GetFieldTooltip(InFunc));
@@ -424,19 +432,27 @@ namespace
 			Info.SelfStruct->CopyScriptStruct(SelfValue->Data, Info.SelfParam->ContainerPtrToValuePtr<void>(Params.Get()));
 		}
 
-		if (Info.SuccessParam && !Info.SuccessParam->GetPropertyValue(Info.SuccessParam->ContainerPtrToValuePtr<void>(Params.Get())))
+		if (Info.Outputs.empty())
 		{
 			Py_RETURN_NONE;
 		}
-		const std::vector<const FProperty*>& Outputs = Info.Outputs;
-		if (Outputs.empty())
+		// A bool result with out parameters says whether the outputs are valid: None when false,
+		// else the outputs alone.
+		size_t FirstOutput = 0;
+		if (HasValidityResult(Info))
 		{
-			Py_RETURN_NONE;
+			const FBoolProperty* BoolResult = CastField<const FBoolProperty>(Info.Outputs[0]);
+			if (!BoolResult->GetPropertyValue(BoolResult->ContainerPtrToValuePtr<void>(Params.Get())))
+			{
+				Py_RETURN_NONE;
+			}
+			FirstOutput = 1;
 		}
-		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Outputs.size())));
-		for (size_t Index = 0; Index < Outputs.size(); ++Index)
+		const size_t NumResults = Info.Outputs.size() - FirstOutput;
+		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(NumResults)));
+		for (size_t Index = 0; Index < NumResults; ++Index)
 		{
-			const FProperty* Output = Outputs[Index];
+			const FProperty* Output = Info.Outputs[FirstOutput + Index];
 			PyObject* Value = PyConversion::Pythonize(Output, Output->ContainerPtrToValuePtr<void>(Params.Get()));
 			if (!Value)
 			{
@@ -444,7 +460,7 @@ namespace
 			}
 			PyTuple_SET_ITEM(Results.Get(), static_cast<Py_ssize_t>(Index), Value);
 		}
-		if (Outputs.size() == 1)
+		if (NumResults == 1)
 		{
 			return Py_NewRef(PyTuple_GET_ITEM(Results.Get(), 0));
 		}
@@ -554,11 +570,6 @@ PyObject* CreateDescriptor(const UClass* InClass, const UFunction* InFunc, const
 		{
 			Info->Outputs.push_back(Param);
 		}
-	}
-	if (Info->Outputs.size() > 1 && Info->Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(Info->Outputs[0]))
-	{
-		Info->SuccessParam = CastField<const FBoolProperty>(Info->Outputs[0]);
-		Info->Outputs.erase(Info->Outputs.begin());
 	}
 	Info->Doc = FPyObjectPtr::StealReference(BuildDoc(*Info, InFunc));
 	if (!Info->Name || !Info->Doc)
