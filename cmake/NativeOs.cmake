@@ -11,11 +11,13 @@ set(ZEL_NATIVE_DIR "${CMAKE_SOURCE_DIR}/Source/Python/Native" CACHE INTERNAL "")
 set(ZEL_NATIVE_WIN32_SOURCES
   ZelProcessImagesWin32.cpp
   ZelConsoleStartWin32.cpp
+  ZelDetachedStartWin32.cpp
   CACHE INTERNAL "")
 set(ZEL_NATIVE_WIN32_LIBRARIES psapi CACHE INTERNAL "")
 set(ZEL_NATIVE_LINUX_SOURCES
   ZelProcessImagesLinux.cpp
-  ZelConsoleStartLinux.cpp)
+  ZelConsoleStartLinux.cpp
+  ZelDetachedStartLinux.cpp)
 
 if(WIN32)
   set(zel_native_sources ${ZEL_NATIVE_WIN32_SOURCES})

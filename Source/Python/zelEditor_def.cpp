@@ -4,6 +4,7 @@
 
 #include "ZelOpenWithDefaultProgram.h"
 #include "ZelPythonModule.h"
+#include "zelEditor/UpdaterDriver.h"
 #include "zelEditor/UpdaterRun.h"
 
 #include <string>
@@ -288,7 +289,33 @@ namespace
 			.def("zip_uplugin", &FUpdaterRun::ZipUplugin, py::arg("zip_path"))
 			.def("engine_mismatch", [](const FUpdaterRun&, const py::object& Info) { return EngineMismatch(Info); }, py::arg("info"))
 			.def("extract_zip", &FUpdaterRun::ExtractZip, py::arg("zip_path"), py::arg("dest"))
-			.def("check_package", [](const FUpdaterRun&, const py::object& PackageDir) { CheckPackage(PackageDir); }, py::arg("pkg_dir"));
+			.def("check_package", [](const FUpdaterRun&, const py::object& PackageDir) { CheckPackage(PackageDir); }, py::arg("pkg_dir"))
+			.def("copy_tree", [](const FUpdaterRun&, const py::object& Src, const py::object& Dst, const py::object& What) { return CopyTree(Src, Dst, What); },
+				py::arg("src"), py::arg("dst"), py::arg("what"))
+			.def("cleanup_stale_py", [](const FUpdaterRun&, const py::object& Root, const py::object& Source) { CleanupStalePy(Root, Source); },
+				py::arg("root"), py::arg("source"))
+			.def("restart", [](const FUpdaterRun& Run, const py::object& Work) { return Restart(Work, Run.GetSettings().RestartWait); }, py::arg("work"))
+			.def("install", [](const FUpdaterRun& Run, const py::object& Root, const py::object& Source, const py::object& Version)
+				{ return Install(Root, Source, Version, InstallStepsOf(Run, WorkDir(Root))); },
+				py::arg("root"), py::arg("source"), py::arg("version"));
+
+		Module.def("_relaunch_plan", [](const py::dict& Values)
+			{
+				FRelaunchInputs Inputs;
+				Inputs.Executable = py::str(Values["exe"]);
+				Inputs.Project = py::str(Values["project"]);
+				Inputs.EngineDir = py::str(Values["engine_dir"]);
+				Inputs.LogFile = py::str(Values["log"]);
+				Inputs.EditorPid = Values["pid"].cast<long long>();
+				Inputs.WaitMs = Values["wait_ms"].cast<long long>();
+				Inputs.bWindows = Values["windows"].cast<bool>();
+				return RelaunchPlan(Inputs, RelauncherInterpreter(Inputs));
+			},
+			py::arg("values"), "The relauncher's argument list for these values (exe, project, engine_dir, log, pid, wait_ms, windows).");
+		Module.def("_start_detached", [](const py::list& Arguments) { StartDetached(Arguments); }, py::arg("arguments"),
+			"Starts a detached process from an argument list, without a shell.");
+		Module.def("zelUeVersionUpdate", []() { return UpdateOnce(FUpdaterRun(py::module_::import("zelEditor_def"))); },
+			"Looks for a newer release of the plug-in and, when the user agrees, installs it and offers a restart.");
 	}
 
 	void ModuleBody(py::module_& Module)
