@@ -7,6 +7,7 @@ packages=(
   python3.11 python3-dev python3-pytest pybind11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-wqy-microhei
+  libassimp-dev assimp-utils
 )
 
 missing=()
