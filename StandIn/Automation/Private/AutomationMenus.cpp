@@ -551,6 +551,7 @@ namespace UeAutomation
 			if (!GWorld.GetReference())
 			{
 				UWorld* World = NewObject<UWorld>(GetTransientPackage(), TEXT("Untitled"));
+				World->InitializeNewWorld();
 				World->AddToRoot();
 				GWorld = World;
 			}

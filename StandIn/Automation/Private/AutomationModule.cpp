@@ -43,4 +43,5 @@ PYBIND11_MODULE(ue_automation, Module)
 	UeAutomation::RegisterSlate(Module);
 	UeAutomation::RegisterInput(Module);
 	UeAutomation::RegisterModal(Module);
+	UeAutomation::RegisterWorld(Module);
 }

@@ -362,4 +362,21 @@ def default_value_text(tokens, param_name, property_type, line):
     elif kind == 'FStructProperty':
         if compact in (property_type.struct_type + '()', property_type.struct_type + '{}'):
             return ''
+        # The engine's math constants and component constructors, as "X,Y,Z".
+        constants = {
+            'FVector::ZeroVector': (0, 0, 0), 'FVector::OneVector': (1, 1, 1), 'FVector::UpVector': (0, 0, 1),
+            'FVector::ForwardVector': (1, 0, 0), 'FVector::RightVector': (0, 1, 0), 'FRotator::ZeroRotator': (0, 0, 0),
+        }
+        if compact in constants:
+            return ','.join('%f' % v for v in constants[compact])
+        for struct_name in ('FVector', 'FRotator'):
+            if compact.startswith(struct_name + '(') and compact.endswith(')'):
+                try:
+                    values = [float(part.rstrip('fF')) for part in compact[len(struct_name) + 1:-1].split(',')]
+                except ValueError:
+                    break
+                if len(values) == 1:
+                    values = values * 3
+                if len(values) == 3:
+                    return ','.join('%f' % v for v in values)
     raise UhtError(line, "C++ Default parameter not parsed: %s '%s'" % (param_name, text))

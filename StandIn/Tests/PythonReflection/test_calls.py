@@ -33,11 +33,11 @@ def test_defaults_of_every_kind(unreal):
     assert lib.describe_defaults(color=unreal.PyTestColor.RTF_RGBA8, tag="Walls", text="x", scale=2) == "3|2.00|1|3|Walls|x"
 
 
-def test_return_value_then_out_parameters(unreal):
+def test_a_bool_result_with_out_parameters_gives_the_outputs_or_none(unreal):
     lib = unreal.PyTestLibrary
-    assert lib.split_name("Layer.Walls") == (True, "Layer", "Walls")
-    assert lib.split_name("a-b", separator="-") == (True, "a", "b")
-    assert lib.split_name("nothing") == (False, "", "")
+    assert lib.split_name("Layer.Walls") == ("Layer", "Walls")
+    assert lib.split_name("a-b", separator="-") == ("a", "b")
+    assert lib.split_name("nothing") is None
 
 
 def test_out_parameters_are_not_inputs(unreal):

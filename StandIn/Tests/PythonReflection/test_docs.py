@@ -21,7 +21,7 @@ def test_function_docstring_has_signature_text_and_parameters(unreal):
 
 def test_function_docstring_names_outputs(unreal):
     doc = unreal.PyTestLibrary.split_name.__doc__
-    assert doc.splitlines()[0] == "PyTestLibrary.split_name(full_name, separator='.') -> (bool, str, str)"
+    assert doc.splitlines()[0] == "PyTestLibrary.split_name(full_name, separator='.') -> (str, str) or None"
     assert "Splits at the first separator; false when there is none." in doc
 
 

@@ -1,8 +1,10 @@
 // The UnrealEd module: on start-up it mounts plug-in content and loads the editor modules the
 // editor engine brings up at initialisation.
+#include "Editor.h"
 #include "Interfaces/IPluginManager.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUnrealEd, Log, All);
 
@@ -12,13 +14,27 @@ public:
 	virtual void StartupModule() override
 	{
 		MountEnabledPluginContent();
-		for (const TCHAR* ModuleName : { TEXT("EditorSubsystem"), TEXT("UMG"), TEXT("UMGEditor"), TEXT("Blutility") })
+		if (!GEditor)
+		{
+			GEditor = NewObject<UEditorEngine>(GetTransientPackage(), TEXT("EditorEngine"));
+			GEditor->AddToRoot();
+		}
+		GEditor->InitEditor();
+		for (const TCHAR* ModuleName : { TEXT("EditorSubsystem"), TEXT("UMG"), TEXT("UMGEditor"), TEXT("Blutility"), TEXT("StaticMeshEditor") })
 		{
 			FModuleManager& ModuleManager = FModuleManager::Get();
 			if (ModuleManager.ModuleExists(ModuleName) && !ModuleManager.LoadModule(ModuleName))
 			{
 				UE_LOG(LogUnrealEd, Warning, TEXT("The editor module '%s' could not be loaded."), ModuleName);
 			}
+		}
+	}
+
+	virtual void ShutdownModule() override
+	{
+		if (GEditor)
+		{
+			GEditor->ResetTransaction(FText::GetEmpty());
 		}
 	}
 

@@ -5,6 +5,7 @@
 DEFINE_LOG_CATEGORY_STATIC(LogExit, Log, All);
 
 bool GIsEditor = false;
+ITransaction* GUndo = nullptr;
 bool GIsRunningUnattendedScript = false;
 bool GIsAutomationTesting = false;
 uint64 GFrameCounter = 0;

@@ -8,6 +8,9 @@ class FString;
 /** True once the editor has started; the editor host sets it during start-up. */
 extern CORE_API bool GIsEditor;
 
+/** The transaction objects are recorded in while one is open; null otherwise. */
+extern CORE_API class ITransaction* GUndo;
+
 /** True while a script runs without anyone to answer prompts. */
 extern CORE_API bool GIsRunningUnattendedScript;
 

@@ -1,5 +1,7 @@
 #include "PyCore.h"
 
+#include "PyEditor.h"
+
 #include "CoreGlobals.h"
 #include "Misc/OutputDeviceRedirector.h"
 
@@ -166,7 +168,7 @@ namespace PyCore
 				return false;
 			}
 		}
-		return true;
+		return PyEditor::InitializeModule(InUnrealModule);
 	}
 
 	PyObject* NewLogRedirect(ELogVerbosity::Type InVerbosity)

@@ -43,6 +43,12 @@ namespace
 		FPyObjectPtr Doc;
 	};
 
+	/** A bool result next to out parameters tells whether the outputs are valid (None when false). */
+	bool HasValidityResult(const FGeneratedFunction& InInfo)
+	{
+		return InInfo.Outputs.size() > 1 && InInfo.Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(InInfo.Outputs[0]) != nullptr;
+	}
+
 	struct FPyGenFunction
 	{
 		PyObject_HEAD
@@ -154,8 +160,21 @@ namespace
 			}
 			return nullptr;
 		}
-		// Structs and containers: their default-constructed value.
+		// Structs and containers: their default-constructed value; "X,Y,Z" fills a struct's numbers in order.
 		PyConversion::FPropertyValueScratch Scratch(InProp);
+		if (const FStructProperty* StructProp = CastField<const FStructProperty>(InProp); StructProp && Text.Contains(TEXT(",")))
+		{
+			TArray<FString> Parts;
+			Text.ParseIntoArray(Parts, TEXT(","));
+			int32 Part = 0;
+			for (TFieldIterator<FProperty> It(StructProp->Struct); It && Part < Parts.Num(); ++It)
+			{
+				if (const FNumericProperty* Number = CastField<const FNumericProperty>(*It); Number && Number->IsFloatingPoint())
+				{
+					Number->SetFloatingPointPropertyValue(Number->ContainerPtrToValuePtr<void>(Scratch.Get()), FCString::Atod(*Parts[Part++].TrimStartAndEnd()));
+				}
+			}
+		}
 		return PyConversion::Pythonize(InProp, Scratch.Get());
 	}
 
@@ -223,12 +242,16 @@ namespace
 		}
 		else
 		{
-			Signature += TEXT("(");
-			for (size_t Index = 0; Index < InInfo.Outputs.size(); ++Index)
+			const bool bOrNone = HasValidityResult(InInfo);
+			const size_t First = bOrNone ? 1 : 0;
+			const bool bTuple = InInfo.Outputs.size() - First > 1;
+			Signature += bTuple ? TEXT("(") : TEXT("");
+			for (size_t Index = First; Index < InInfo.Outputs.size(); ++Index)
 			{
-				Signature += (Index > 0 ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
+				Signature += (Index > First ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
 			}
-			Signature += TEXT(")");
+			Signature += bTuple ? TEXT(")") : TEXT("");
+			Signature += bOrNone ? TEXT(" or None") : TEXT("");
 		}
 
 		const FDocParts Parts = SplitTooltip(PyGenUtil::GetFieldTooltip(InFunc));
@@ -413,10 +436,23 @@ namespace
 		{
 			Py_RETURN_NONE;
 		}
-		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Info.Outputs.size())));
-		for (size_t Index = 0; Index < Info.Outputs.size(); ++Index)
+		// A bool result with out parameters says whether the outputs are valid: None when false,
+		// else the outputs alone.
+		size_t FirstOutput = 0;
+		if (HasValidityResult(Info))
 		{
-			const FProperty* Output = Info.Outputs[Index];
+			const FBoolProperty* BoolResult = CastField<const FBoolProperty>(Info.Outputs[0]);
+			if (!BoolResult->GetPropertyValue(BoolResult->ContainerPtrToValuePtr<void>(Params.Get())))
+			{
+				Py_RETURN_NONE;
+			}
+			FirstOutput = 1;
+		}
+		const size_t NumResults = Info.Outputs.size() - FirstOutput;
+		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(NumResults)));
+		for (size_t Index = 0; Index < NumResults; ++Index)
+		{
+			const FProperty* Output = Info.Outputs[FirstOutput + Index];
 			PyObject* Value = PyConversion::Pythonize(Output, Output->ContainerPtrToValuePtr<void>(Params.Get()));
 			if (!Value)
 			{
@@ -424,7 +460,7 @@ namespace
 			}
 			PyTuple_SET_ITEM(Results.Get(), static_cast<Py_ssize_t>(Index), Value);
 		}
-		if (Info.Outputs.size() == 1)
+		if (NumResults == 1)
 		{
 			return Py_NewRef(PyTuple_GET_ITEM(Results.Get(), 0));
 		}

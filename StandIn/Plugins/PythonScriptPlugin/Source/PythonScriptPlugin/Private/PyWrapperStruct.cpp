@@ -7,6 +7,7 @@
 
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <vector>
 
@@ -62,9 +63,41 @@ namespace
 		return reinterpret_cast<PyObject*>(Self);
 	}
 
+	/** "Module.Class.Function" of a struct's make function: its parameters are the struct's construction arguments. */
+	int InitFromNativeMake(FPyWrapperStruct* Self, const FString& InMake, PyObject* InArgs, PyObject* InKwargs)
+	{
+		TArray<FString> Parts;
+		InMake.ParseIntoArray(Parts, TEXT("."));
+		const UClass* Class = Parts.Num() == 3 ? FindObject<UClass>(nullptr, *FString::Printf(TEXT("/Script/%s.%s"), *Parts[0], *Parts[1])) : nullptr;
+		const UFunction* Func = Class ? Class->FindFunctionByName(FName(*Parts[2])) : nullptr;
+		PyTypeObject* ClassType = Func ? FPyWrapperTypeRegistry::Get().GetWrappedClassType(Class) : nullptr;
+		if (!ClassType)
+		{
+			PyErr_Format(PyExc_TypeError, "%s: its make function '%s' is not available", Py_TYPE(Self)->tp_name, PyGenUtil::ToUtf8(InMake).c_str());
+			return -1;
+		}
+		FPyObjectPtr Make = FPyObjectPtr::StealReference(PyObject_GetAttrString(reinterpret_cast<PyObject*>(ClassType), PyGenUtil::ToUtf8(PyGenUtil::GetFunctionPythonName(Func)).c_str()));
+		FPyObjectPtr Result = FPyObjectPtr::StealReference(Make ? PyObject_Call(Make.Get(), InArgs, InKwargs) : nullptr);
+		if (!Result)
+		{
+			return -1;
+		}
+		if (!PyObject_TypeCheck(Result.Get(), GetBaseType()) || reinterpret_cast<FPyWrapperStruct*>(Result.Get())->Struct != Self->Struct)
+		{
+			PyErr_Format(PyExc_TypeError, "%s: its make function returned another type", Py_TYPE(Self)->tp_name);
+			return -1;
+		}
+		Self->Struct->CopyScriptStruct(Self->Data, reinterpret_cast<FPyWrapperStruct*>(Result.Get())->Data);
+		return 0;
+	}
+
 	int StructInit(FPyWrapperStruct* Self, PyObject* InArgs, PyObject* InKwargs)
 	{
 		const char* TypeName = Py_TYPE(Self)->tp_name;
+		if (Self->Struct->HasMetaData(TEXT("HasNativeMake")) && (PyTuple_GET_SIZE(InArgs) > 0 || (InKwargs && PyDict_Size(InKwargs) > 0)))
+		{
+			return InitFromNativeMake(Self, Self->Struct->GetMetaData(TEXT("HasNativeMake")), InArgs, InKwargs);
+		}
 		const std::vector<const FProperty*> Props = GetInitProperties(Self->Struct);
 		const Py_ssize_t NumArgs = PyTuple_GET_SIZE(InArgs);
 		if (NumArgs > static_cast<Py_ssize_t>(Props.size()))

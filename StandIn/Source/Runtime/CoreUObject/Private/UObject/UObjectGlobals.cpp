@@ -1,3 +1,4 @@
+#include "Misc/ITransaction.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/Object.h"
 #include "UObject/Class.h"
@@ -96,7 +97,8 @@ namespace UE::CoreUObject::Private
 			uint8* Dest = (uint8*)Obj + Property->GetOffset_ForInternal();
 			if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
 			{
-				if (IsSubobjectOf(ObjectProperty->GetObjectPropertyValue(Src), Archetype))
+				// Sub-objects are made anew, and a constructor's own sub-object is not replaced.
+				if (IsSubobjectOf(ObjectProperty->GetObjectPropertyValue(Src), Archetype) || IsSubobjectOf(ObjectProperty->GetObjectPropertyValue(Dest), Obj))
 				{
 					continue;
 				}
@@ -548,6 +550,15 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 
 bool SaveToTransactionBuffer(UObject* Object, bool bMarkDirty)
 {
-	// No transaction system is attached yet: nothing is recorded.
-	return false;
+	// Only transactional objects are recorded, and only while a transaction is open.
+	if (!GUndo || !Object->HasAnyFlags(RF_Transactional) || Object->HasAnyFlags(EObjectFlags(RF_ClassDefaultObject | RF_ArchetypeObject)))
+	{
+		return false;
+	}
+	if (bMarkDirty)
+	{
+		Object->MarkPackageDirty();
+	}
+	GUndo->SaveObject(Object);
+	return true;
 }

@@ -491,6 +491,13 @@ struct TBaseStructure
 	}
 };
 
+// Core's math types as reflected structs in /Script/CoreUObject (unreal.Vector, unreal.Rotator, ...).
+template<> struct TBaseStructure<FVector> { COREUOBJECT_API static UScriptStruct* Get(); };
+template<> struct TBaseStructure<FRotator> { COREUOBJECT_API static UScriptStruct* Get(); };
+template<> struct TBaseStructure<FQuat> { COREUOBJECT_API static UScriptStruct* Get(); };
+template<> struct TBaseStructure<FTransform> { COREUOBJECT_API static UScriptStruct* Get(); };
+template<> struct TBaseStructure<FBox> { COREUOBJECT_API static UScriptStruct* Get(); };
+
 COREUOBJECT_API UClass* Z_Construct_UClass_UField_NoRegister();
 COREUOBJECT_API UClass* Z_Construct_UClass_UStruct_NoRegister();
 COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister();

@@ -9,3 +9,4 @@
 template<> COREUOBJECT_API UEnum* StaticEnum<EAppMsgType::Type>();
 template<> COREUOBJECT_API UEnum* StaticEnum<EAppReturnType::Type>();
 template<> COREUOBJECT_API UEnum* StaticEnum<EAppMsgCategory>();
+

@@ -1,0 +1,73 @@
+// The editor engine (GEditor): the editor world, the selections, the transaction buffer and the
+// editor subsystems.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "EditorEngine.generated.h"
+
+class AActor;
+class UEditorSubsystem;
+class USelection;
+class UTransactor;
+class UWorld;
+
+/** The world the editor shows, with its kind. */
+struct FWorldContext
+{
+	UWorld* World() const { return ThisCurrentWorld; }
+	void SetCurrentWorld(UWorld* InWorld) { ThisCurrentWorld = InWorld; }
+
+private:
+	UWorld* ThisCurrentWorld = nullptr;
+};
+
+UCLASS(MinimalAPI, Transient)
+class UEditorEngine : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	/** Makes the transaction buffer, the selections and an empty editor world. */
+	UNREALED_API void InitEditor();
+
+	UNREALED_API FWorldContext& GetEditorWorldContext() { return EditorWorldContext; }
+	/** Replaces the editor world (GWorld follows). */
+	UNREALED_API void SetEditorWorld(UWorld* InWorld);
+
+	UNREALED_API USelection* GetSelectedActors() const { return SelectedActors; }
+	UNREALED_API void SelectActor(AActor* Actor, bool bInSelected, bool bNotify, bool bSelectEvenIfHidden = false, bool bForceRefresh = false);
+	UNREALED_API void SelectNone(bool bNoteSelectionChange, bool bDeselectBSPSurfs, bool WarnAboutManyActors = true);
+
+	/** The undo history. */
+	UPROPERTY()
+	TObjectPtr<UTransactor> Trans;
+
+	UNREALED_API int32 BeginTransaction(const TCHAR* TransactionContext, const FText& Description, UObject* PrimaryObject);
+	UNREALED_API int32 BeginTransaction(const FText& Description) { return BeginTransaction(nullptr, Description, nullptr); }
+	UNREALED_API int32 EndTransaction();
+	UNREALED_API void CancelTransaction(int32 Index);
+	UNREALED_API bool UndoTransaction(bool bCanRedo = true);
+	UNREALED_API bool RedoTransaction();
+	UNREALED_API void ResetTransaction(const FText& Reason);
+
+	/** The editor subsystem of a class, made the first time it is asked for; null for an abstract class. */
+	UNREALED_API UEditorSubsystem* GetEditorSubsystemBase(UClass* SubsystemClass);
+	template<class T>
+	T* GetEditorSubsystem()
+	{
+		return Cast<T>(GetEditorSubsystemBase(T::StaticClass()));
+	}
+
+private:
+	FWorldContext EditorWorldContext;
+
+	UPROPERTY()
+	TObjectPtr<USelection> SelectedActors;
+
+	UPROPERTY()
+	TArray<TObjectPtr<UEditorSubsystem>> Subsystems;
+};
+
+/** The editor engine; null before the editor starts. */
+extern UNREALED_API UEditorEngine* GEditor;
