@@ -6,7 +6,11 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +178,112 @@ namespace UnFbx
 		}
 	}
 
+	namespace
+	{
+		// assimp's binary writer leaves out the null record that must close every nested node list
+		// (readers, assimp's own among them, reject such files), so its output is re-laid with them.
+		// Binary FBX 7.5: "Kaydara FBX Binary  \0\x1a\0", version, then node records of
+		// (end offset, property count, property bytes: uint64 each; name length: uint8; name;
+		// properties; nested records ending in a 25-byte null record), a null record, a footer.
+		constexpr size_t HeaderSize = 27;
+		constexpr size_t NullRecordSize = 25;
+
+		struct FBinaryNode
+		{
+			std::string Head; // property count, property bytes, name length and name
+			std::string Properties;
+			std::vector<FBinaryNode> Children;
+		};
+
+		uint64_t ReadU64(const std::string& Data, size_t At)
+		{
+			uint64_t Value = 0;
+			std::memcpy(&Value, Data.data() + At, sizeof(Value));
+			return Value;
+		}
+
+		bool IsNullRecord(const std::string& Data, size_t At)
+		{
+			return At + NullRecordSize <= Data.size() && Data.compare(At, NullRecordSize, std::string(NullRecordSize, '\0')) == 0;
+		}
+
+		/** Reads the records from At up to End (or to a null record); nothing when the layout does not hold. */
+		std::optional<std::vector<FBinaryNode>> ReadRecords(const std::string& Data, size_t& At, size_t End)
+		{
+			std::vector<FBinaryNode> Nodes;
+			while (At < End && !IsNullRecord(Data, At))
+			{
+				if (At + NullRecordSize > End)
+				{
+					return std::nullopt;
+				}
+				const uint64_t RecordEnd = ReadU64(Data, At);
+				const uint64_t PropertyBytes = ReadU64(Data, At + 16);
+				const size_t NameLength = static_cast<unsigned char>(Data[At + 24]);
+				const size_t PropertiesAt = At + NullRecordSize + NameLength;
+				if (RecordEnd > End || PropertiesAt + PropertyBytes > RecordEnd)
+				{
+					return std::nullopt;
+				}
+				FBinaryNode Node;
+				Node.Head = Data.substr(At + 8, 17 + NameLength);
+				Node.Properties = Data.substr(PropertiesAt, PropertyBytes);
+				size_t ChildAt = PropertiesAt + PropertyBytes;
+				std::optional<std::vector<FBinaryNode>> Children = ReadRecords(Data, ChildAt, RecordEnd);
+				if (!Children)
+				{
+					return std::nullopt;
+				}
+				Node.Children = std::move(*Children);
+				Nodes.push_back(std::move(Node));
+				At = RecordEnd;
+			}
+			return Nodes;
+		}
+
+		void WriteRecords(const std::vector<FBinaryNode>& Nodes, std::string& Out)
+		{
+			for (const FBinaryNode& Node : Nodes)
+			{
+				const size_t Start = Out.size();
+				Out.append(8, '\0');
+				Out += Node.Head;
+				Out += Node.Properties;
+				if (!Node.Children.empty())
+				{
+					WriteRecords(Node.Children, Out);
+					Out.append(NullRecordSize, '\0');
+				}
+				const uint64_t End = Out.size();
+				std::memcpy(&Out[Start], &End, sizeof(End));
+			}
+		}
+
+		/** Closes every nested list of a binary file with its null record; false when the file cannot be read back. */
+		bool CloseNestedLists(const std::string& Path)
+		{
+			std::ifstream In(Path, std::ios::binary);
+			const std::string Data((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+			In.close();
+			if (Data.size() < HeaderSize || Data.compare(0, 20, "Kaydara FBX Binary  ") != 0)
+			{
+				return false;
+			}
+			size_t At = HeaderSize;
+			std::optional<std::vector<FBinaryNode>> Nodes = ReadRecords(Data, At, Data.size());
+			if (!Nodes || !IsNullRecord(Data, At))
+			{
+				return false;
+			}
+			std::string Out = Data.substr(0, HeaderSize);
+			WriteRecords(*Nodes, Out);
+			Out += Data.substr(At); // the closing null record and the footer
+			std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+			File.write(Out.data(), static_cast<std::streamsize>(Out.size()));
+			return static_cast<bool>(File);
+		}
+	}
+
 	bool WriteFbxScene(const FFbxScene& Source, const FString& Filename, FString& OutError)
 	{
 		auto Scene = std::make_unique<aiScene>();
@@ -195,6 +305,11 @@ namespace UnFbx
 		if (Exporter.Export(Scene.get(), Source.bASCII ? "fbxa" : "fbx", ToUtf8(Filename)) != aiReturn_SUCCESS)
 		{
 			OutError = UTF8_TO_TCHAR(Exporter.GetErrorString());
+			return false;
+		}
+		if (!Source.bASCII && !CloseNestedLists(ToUtf8(Filename)))
+		{
+			OutError = TEXT("the binary file could not be completed");
 			return false;
 		}
 		return true;

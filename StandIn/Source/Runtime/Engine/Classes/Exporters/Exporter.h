@@ -25,12 +25,13 @@ public:
 	UPROPERTY(BlueprintReadWrite, Category = Misc)
 	TObjectPtr<UAssetExportTask> ExportTask;
 
+	// Set by each exporter's constructor. Not reflected here: a reflected property of the base is
+	// filled from the base's default object after a derived constructor has run.
+
 	/** File extensions this exporter writes, without the dot (compared without regard to case). */
-	UPROPERTY(BlueprintReadWrite, Category = Misc)
 	TArray<FString> FormatExtension;
 
 	/** A description per extension. */
-	UPROPERTY(BlueprintReadWrite, Category = Misc)
 	TArray<FString> FormatDescription;
 
 	/** The file being written by the export in progress. */
