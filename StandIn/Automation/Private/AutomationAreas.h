@@ -48,7 +48,8 @@ namespace UeAutomation
 	/** Adds open_tabs, close_tab. */
 	void RegisterTabs(pybind11::module_& Module);
 
-	/** Adds new_level, make_box_mesh, make_material, mesh_vertices, mesh_sections, add_instanced_component, set_actor_label_unique, snapshot,
+	/** Adds new_level, make_box_mesh, make_material, mesh_vertices, mesh_sections, add_instanced_component, make_skeletal_mesh, add_component,
+	 * set_content_browser_selection, content_browser_selection, set_actor_label_unique, snapshot,
 	 * undo, redo, undo_count, redo_count, undo_title, transaction_active. */
 	void RegisterWorld(pybind11::module_& Module);
 

@@ -10,6 +10,7 @@
 #include "Editor.h"
 #include "Editor/TransBuffer.h"
 #include "Engine/Level.h"
+#include "Engine/SkeletalMesh.h"
 #include "LaunchEngineLoop.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
@@ -98,6 +99,7 @@ namespace UeAutomation
 			UEditorEngine& Editor = RequireEditor("new_level");
 			Editor.ResetTransaction(FText::GetEmpty());
 			Editor.SelectNone(false, true);
+			Editor.GetSelectedObjects()->DeselectAll();
 			UWorld* World = Editor.GetEditorWorldContext().World();
 			World->Layers.Reset();
 			if (ULevel* Level = World->PersistentLevel)
@@ -292,6 +294,101 @@ namespace UeAutomation
 			return Result;
 		}
 
+		py::object MakeSkeletalMesh(const std::u16string& Path, const py::list& Materials)
+		{
+			RequireEditor("make_skeletal_mesh");
+			FString AssetName;
+			UPackage* Package = MakeAssetPackage(Path, AssetName, "make_skeletal_mesh");
+			USkeletalMesh* Mesh = NewObject<USkeletalMesh>(Package, FName(*AssetName), EObjectFlags(RF_Public | RF_Standalone | RF_Transactional));
+			TArray<FSkeletalMaterial> Slots;
+			for (size_t Slot = 0; Slot < Materials.size(); ++Slot)
+			{
+				Slots.Add(FSkeletalMaterial(FromUnrealAs<UMaterialInterface>(Materials[Slot], "make_skeletal_mesh", "materials"), FName(*FString::Printf(TEXT("Slot%d"), int32(Slot)))));
+			}
+			Mesh->SetMaterials(Slots);
+			return ToUnreal(Mesh);
+		}
+
+		/** Adds a component of a class to an actor as the editor adds one (see add_instanced_component). */
+		UActorComponent* AddComponentOfClass(AActor* Actor, UClass* Class, const std::u16string& Name, const std::optional<FTransformTuple>& Relative, const char* Function)
+		{
+			const FName ComponentName = Name.empty() ? MakeUniqueObjectName(Actor, Class) : FName(*ToUE(Name));
+			if (StaticFindObjectFast(nullptr, Actor, ComponentName))
+			{
+				throw std::runtime_error(std::string(Function) + ": the actor has a component of that name already");
+			}
+			Actor->Modify();
+			UActorComponent* Component = NewObject<UActorComponent>(Actor, Class, ComponentName, RF_Transactional);
+			if (USceneComponent* Scene = Cast<USceneComponent>(Component))
+			{
+				if (Relative)
+				{
+					Scene->SetRelativeTransform(ToTransform(*Relative));
+				}
+				if (USceneComponent* Root = Actor->GetRootComponent())
+				{
+					Scene->SetupAttachment(Root);
+				}
+				else
+				{
+					Actor->SetRootComponent(Scene);
+				}
+			}
+			Actor->AddInstanceComponent(Component);
+			Component->OnComponentCreated();
+			Component->RegisterComponent();
+			return Component;
+		}
+
+		py::object AddComponent(const py::object& ActorArg, const py::object& ClassArg, const std::u16string& Name, const std::optional<FTransformTuple>& Relative)
+		{
+			RequireEditor("add_component");
+			AActor* Actor = FromUnrealAs<AActor>(ActorArg, "add_component", "actor");
+			if (!Actor)
+			{
+				throw py::type_error("add_component: parameter 'actor' must be an Actor");
+			}
+			UClass* Class = py::hasattr(ClassArg, "static_class") ? FromUnrealAs<UClass>(ClassArg.attr("static_class")(), "add_component", "component_class") : nullptr;
+			if (!Class || !Class->IsChildOf(UActorComponent::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+			{
+				throw py::type_error("add_component: parameter 'component_class' must be a component class that is not abstract");
+			}
+			return ToUnreal(AddComponentOfClass(Actor, Class, Name, Relative, "add_component"));
+		}
+
+		void SetContentBrowserSelection(const std::vector<py::object>& Objects)
+		{
+			UEditorEngine& Editor = RequireEditor("set_content_browser_selection");
+			TArray<UObject*> Assets;
+			for (const py::object& Value : Objects)
+			{
+				UObject* Asset = FromUnreal(Value, "set_content_browser_selection", "objects");
+				if (!Asset)
+				{
+					throw py::type_error("set_content_browser_selection: parameter 'objects' must hold unreal objects");
+				}
+				Assets.Add(Asset);
+			}
+			Editor.GetSelectedObjects()->DeselectAll();
+			for (UObject* Asset : Assets)
+			{
+				Editor.GetSelectedObjects()->Select(Asset);
+			}
+		}
+
+		py::list ContentBrowserSelection()
+		{
+			UEditorEngine& Editor = RequireEditor("content_browser_selection");
+			TArray<UObject*> Assets;
+			Editor.GetSelectedObjects()->GetSelectedObjects(Assets);
+			py::list Result;
+			for (UObject* Asset : Assets)
+			{
+				Result.append(ToUnreal(Asset));
+			}
+			return Result;
+		}
+
 		/** Adds an instanced (or hierarchical instanced) component to an actor, attached to its root (or made its root). */
 		py::object AddInstancedComponent(const py::object& ActorArg, const py::object& MeshArg, const std::vector<FTransformTuple>& Instances, bool bHierarchical,
 			const std::u16string& Name, const std::optional<FTransformTuple>& Relative)
@@ -304,29 +401,8 @@ namespace UeAutomation
 			}
 			UStaticMesh* Mesh = FromUnrealAs<UStaticMesh>(MeshArg, "add_instanced_component", "mesh");
 			UClass* Class = bHierarchical ? UHierarchicalInstancedStaticMeshComponent::StaticClass() : UInstancedStaticMeshComponent::StaticClass();
-			const FName ComponentName = Name.empty() ? MakeUniqueObjectName(Actor, Class) : FName(*ToUE(Name));
-			if (StaticFindObjectFast(nullptr, Actor, ComponentName))
-			{
-				throw std::runtime_error("add_instanced_component: the actor has a component of that name already");
-			}
-			Actor->Modify();
-			UInstancedStaticMeshComponent* Component = NewObject<UInstancedStaticMeshComponent>(Actor, Class, ComponentName, RF_Transactional);
+			UInstancedStaticMeshComponent* Component = CastChecked<UInstancedStaticMeshComponent>(AddComponentOfClass(Actor, Class, Name, Relative, "add_instanced_component"));
 			Component->SetStaticMesh(Mesh);
-			if (Relative)
-			{
-				Component->SetRelativeTransform(ToTransform(*Relative));
-			}
-			if (USceneComponent* Root = Actor->GetRootComponent())
-			{
-				Component->SetupAttachment(Root);
-			}
-			else
-			{
-				Actor->SetRootComponent(Component);
-			}
-			Actor->AddInstanceComponent(Component);
-			Component->OnComponentCreated();
-			Component->RegisterComponent();
 			for (const FTransformTuple& Instance : Instances)
 			{
 				Component->AddInstance(ToTransform(Instance));
@@ -450,6 +526,15 @@ namespace UeAutomation
 				FActorLabelUtilities::SetActorLabelUnique(Actor, ToUE(Label));
 			}, py::arg("actor"), py::arg("label"),
 			"set_actor_label_unique(actor, label) -> None\nFActorLabelUtilities::SetActorLabelUnique: the label, or it with a number raised past the labels of the level.");
+		Module.def("make_skeletal_mesh", &MakeSkeletalMesh, py::arg("path"), py::arg("materials"),
+			"make_skeletal_mesh(path, materials) -> unreal.SkeletalMesh\nA skeletal mesh asset with one slot (Slot0, ...) per entry of materials (a MaterialInterface or None).");
+		Module.def("add_component", &AddComponent, py::arg("actor"), py::arg("component_class"), py::arg("name") = std::u16string(), py::arg("relative") = std::nullopt,
+			"add_component(actor, component_class, name='', relative=None) -> component\nAdds a component of an unreal component class to an actor as the editor\n"
+			"adds one: a scene component is attached to the root (or made the root); listed as an instance component, registered, transactional.");
+		Module.def("set_content_browser_selection", &SetContentBrowserSelection, py::arg("objects"),
+			"set_content_browser_selection(objects) -> None\nSelects the assets in the Content Browser, in that order (reset() clears it).");
+		Module.def("content_browser_selection", &ContentBrowserSelection,
+			"content_browser_selection() -> list\nThe assets selected in the Content Browser, in selection order.");
 		Module.def("snapshot", &Snapshot, py::arg("objects") = std::vector<py::object>(),
 			"snapshot(objects=[]) -> dict\nThe level's state for comparing before and after: for every live actor of the level, each of\n"
 			"its components and every object given, path -> {property name: value text, '__class__': class name}; '__layers__' -> [(name, visible)].");
