@@ -1,0 +1,77 @@
+"""Per-layer FBX export over many layers: the tool's own time against the exporter's, in one run.
+
+    PYTHONPATH=build/bin:StandIn/Tests/Common python3.11 Tests/Benchmarks/Python/fbx_layer_export_benchmark.py [layers] [actors]
+
+Boots the stand-in editor on a copy of the sample project, makes the layers with their static mesh
+actors, selects every layer in the Layers panel, accepts the settings dialog and runs
+zelActor.LoopExportSelectedLayersFbx once. Every unreal.Exporter.run_asset_export_task call is timed;
+the rest of the run is the tool's own time (settings, dialog exchange, selection, names, logging).
+Goal: the tool's share under 5 % of the run.
+"""
+
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+sys.path.insert(0, str(ROOT / "Tests" / "FbxExport"))
+
+
+def main():
+    layers = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
+    per_layer = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    import ue_automation
+
+    work = pathlib.Path(tempfile.mkdtemp(prefix="fbx-bench-"))
+    project = work / "SampleProject"
+    shutil.copytree(ROOT / "Samples" / "SampleProject", project, ignore=shutil.ignore_patterns("Saved", "Intermediate"))
+    assert ue_automation.boot(str(project / "SampleProject.uproject"), plugin_dirs=[str(ROOT / "build" / "Staged")]) == 0
+    try:
+        import unreal
+        import zelActor_def
+        from conftest import Dialog, World
+
+        world = World(ue_automation, unreal)
+        box = world.box_mesh("SM_Bench")
+        names = [f"Layer{i:04d}" for i in range(layers)]
+        world.set_layers({name: [world.spawn(box, f"{name}_A{j}", location=(j * 100, i * 100, 0))
+                                 for j in range(per_layer)] for i, name in enumerate(names)})
+        world.select_layers(names)
+
+        exporter = unreal.Exporter
+        real_run = exporter.run_asset_export_task
+        spent = [0.0]
+
+        def timed_run(task):
+            start = time.perf_counter()
+            try:
+                return real_run(task)
+            finally:
+                spent[0] += time.perf_counter() - start
+
+        exporter.run_asset_export_task = timed_run
+        out = work / "out"
+
+        def accept(window):
+            dialog = Dialog(ue_automation, window)
+            dialog.set_folder(str(out))
+            dialog.click("开始导出")
+
+        ue_automation.on_modal_window(accept)
+        start = time.perf_counter()
+        result = zelActor_def.LoopExportSelectedLayersFbx()
+        total = time.perf_counter() - start
+        exporter.run_asset_export_task = real_run
+
+        tool = total - spent[0]
+        print(f"layers={layers} actors_per_layer={per_layer} exported={result[0]} failed={len(result[1])}")
+        print(f"run={total:.3f}s exporter={spent[0]:.3f}s tool={tool:.3f}s tool_share={tool / total * 100:.2f}%")
+    finally:
+        ue_automation.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
