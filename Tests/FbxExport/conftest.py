@@ -66,8 +66,7 @@ class _AbsentEngineClass:
         return None
 
 
-@pytest.fixture(autouse=True)
-def zel_actor(ue, unreal):
+def import_zel_actor(unreal):
     """zelActor_def. Its import binds handles to asset classes that the FBX exports never use; the ones
     the stand-in lacks so far are filled with a placeholder for the import, and only when absent."""
     import sys
@@ -86,6 +85,11 @@ def zel_actor(ue, unreal):
         if not hasattr(__main__, "zelActor"):  # init_unreal could not bind it while the import failed
             __main__.zelActor = sys.modules["zelActor_def"]
     return sys.modules["zelActor_def"]
+
+
+@pytest.fixture(autouse=True)
+def zel_actor(ue, unreal):
+    return import_zel_actor(unreal)
 
 
 @pytest.fixture

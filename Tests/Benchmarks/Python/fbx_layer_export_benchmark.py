@@ -30,8 +30,9 @@ def main():
     assert ue_automation.boot(str(project / "SampleProject.uproject"), plugin_dirs=[str(ROOT / "build" / "Staged")]) == 0
     try:
         import unreal
-        import zelActor_def
-        from conftest import Dialog, World
+        from conftest import Dialog, World, import_zel_actor
+
+        zelActor_def = import_zel_actor(unreal)
 
         world = World(ue_automation, unreal)
         box = world.box_mesh("SM_Bench")
