@@ -5,6 +5,8 @@
 // What the two FBX exports of zelActor_def share: the option table, the JSON settings file, the
 // exchange with the export settings dialog, the exporter options and the guarded export task.
 
+#include "ActorToolCommon.h"
+
 #include <pybind11/pybind11.h>
 
 #include <array>
@@ -15,15 +17,13 @@ namespace ZelActorFbx
 {
 	namespace py = pybind11;
 
+	using ZelActor::Truthy;
+	using ZelActor::Unreal;
+
 	/** A global of zelActor_def (the modules it imported, bound at import). */
 	inline py::object Global(const char* Name)
 	{
-		return py::module_::import("zelActor_def").attr(Name);
-	}
-
-	inline py::object Unreal()
-	{
-		return Global("unreal");
+		return ZelActor::ModuleGlobal(Name);
 	}
 
 	inline py::object OsPath()
@@ -63,15 +63,6 @@ namespace ZelActorFbx
 		return py::str(Value);
 	}
 
-	inline bool Truth(const py::handle& Value)
-	{
-		const int Result = PyObject_IsTrue(Value.ptr());
-		if (Result < 0)
-		{
-			throw py::error_already_set();
-		}
-		return Result != 0;
-	}
 
 	template <typename... TValues>
 	inline py::str Format(const char* Pattern, TValues&&... Values)
@@ -144,7 +135,7 @@ namespace ZelActorFbx
 	inline py::dict ReadSettings(const py::object& Path, const py::dict& Defaults)
 	{
 		py::dict Settings = Defaults.attr("copy")();
-		if (!Truth(OsPath().attr("isfile")(Path)))
+		if (!Truthy(OsPath().attr("isfile")(Path)))
 		{
 			return Settings;
 		}
@@ -188,7 +179,7 @@ namespace ZelActorFbx
 		for (const FFbxOption& Option : OptionTable)
 		{
 			Labels.append(Option.Label);
-			Values[Option.Key] = py::bool_(Truth(Settings[Option.Key]));
+			Values[Option.Key] = py::bool_(Truthy(Settings[Option.Key]));
 			DefaultValues[Option.Key] = py::bool_(Option.bDefault);
 		}
 		py::list Compats;
@@ -218,7 +209,7 @@ namespace ZelActorFbx
 		{
 			Accepted = py::getattr(Result, "b_accepted", py::bool_(false));
 		}
-		return Truth(Accepted);
+		return Truthy(Accepted);
 	}
 
 	/** The settings chosen in the dialog; an option the result leaves out takes its table default. */
@@ -231,7 +222,7 @@ namespace ZelActorFbx
 		for (const FFbxOption& Option : OptionTable)
 		{
 			const py::str Key(Option.Key);
-			Settings[Key] = py::bool_(BoolOptions.contains(Key) ? Truth(BoolOptions[Key]) : Option.bDefault);
+			Settings[Key] = py::bool_(BoolOptions.contains(Key) ? Truthy(BoolOptions[Key]) : Option.bDefault);
 		}
 		return Settings;
 	}
@@ -267,7 +258,7 @@ namespace ZelActorFbx
 		py::object Options = UnrealModule.attr("FbxExportOption")();
 		for (const FFbxOption& Option : OptionTable)
 		{
-			Options.attr("set_editor_property")(Option.Key, py::bool_(Truth(Settings[Option.Key])));
+			Options.attr("set_editor_property")(Option.Key, py::bool_(Truthy(Settings[Option.Key])));
 		}
 		Options.attr("set_editor_property")("fbx_export_compatibility",
 			py::getattr(UnrealModule.attr("FbxExportCompatibility"), TextForm(Settings["fbx_export_compatibility"])));
@@ -334,7 +325,7 @@ namespace ZelActorFbx
 			Task.attr("automated") = true;
 			Task.attr("prompt") = false;
 			Task.attr("replace_identical") = true;
-			return Truth(UnrealModule.attr("Exporter").attr("run_asset_export_task")(Task)) ? EExportOutcome::Exported : EExportOutcome::ReturnedFalse;
+			return Truthy(UnrealModule.attr("Exporter").attr("run_asset_export_task")(Task)) ? EExportOutcome::Exported : EExportOutcome::ReturnedFalse;
 		}
 		catch (py::error_already_set& Error)
 		{

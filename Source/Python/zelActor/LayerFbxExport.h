@@ -8,6 +8,10 @@
 #include "FbxExportSettings.h"
 #include "ZelInstallationSettings.h"
 
+#include <cctype>
+#include <cstring>
+#include <string>
+
 namespace ZelActorFbx
 {
 	/** The installation's folder, or Saved/zelToolsUe/FbxExport/Layers when it names none. */
@@ -21,18 +25,23 @@ namespace ZelActorFbx
 		return OsPath().attr("join")(AbsoluteSavedDir(), "zelToolsUe", "FbxExport", "Layers");
 	}
 
-	inline bool IsWindowsDeviceName(const py::str& Stem)
+	/** Whether Windows takes the stem for a device (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension). */
+	inline bool IsWindowsDeviceName(const std::string& Stem)
 	{
-		const py::object Base = Stem.attr("split")(".", 1)[py::int_(0)].attr("strip")().attr("upper")();
-		for (const char* Device : {"CON", "PRN", "AUX", "NUL"})
+		std::string Base = Stem.substr(0, Stem.find('.'));
+		while (!Base.empty() && Base.back() == ' ')
 		{
-			if (Base.equal(py::str(Device)))
-			{
-				return true;
-			}
+			Base.pop_back();
 		}
-		const std::string Text = Base.cast<std::string>();
-		return Text.size() == 4 && (Text.rfind("COM", 0) == 0 || Text.rfind("LPT", 0) == 0) && Text[3] >= '1' && Text[3] <= '9';
+		for (char& Char : Base)
+		{
+			Char = static_cast<char>(std::toupper(static_cast<unsigned char>(Char)));
+		}
+		if (Base == "CON" || Base == "PRN" || Base == "AUX" || Base == "NUL")
+		{
+			return true;
+		}
+		return Base.size() == 4 && (Base.rfind("COM", 0) == 0 || Base.rfind("LPT", 0) == 0) && Base[3] >= '1' && Base[3] <= '9';
 	}
 
 	/**
@@ -42,19 +51,21 @@ namespace ZelActorFbx
 	 */
 	inline py::str LayerFileStem(const py::str& Name)
 	{
-		py::str Stem("");
-		for (const py::handle& Char : Name)
+		// In UTF-8 every byte below 0x80 is a character of its own, so the ASCII ones can be replaced in place.
+		std::string Stem = Name.cast<std::string>();
+		for (char& Char : Stem)
 		{
-			const std::string Text = py::str(Char).cast<std::string>();
-			const bool bControl = Text.size() == 1 && static_cast<unsigned char>(Text[0]) < 0x20;
-			const bool bForbidden = Text.size() == 1 && std::string("\\/:*?\"<>|").find(Text[0]) != std::string::npos;
-			Stem = py::str(Stem + ((bControl || bForbidden) ? py::str("_") : py::str(Char)));
+			const unsigned char Byte = static_cast<unsigned char>(Char);
+			if (Byte < 0x20 || std::strchr("\\/:*?\"<>|", Char) != nullptr)
+			{
+				Char = '_';
+			}
 		}
-		if (py::len(Stem) == 0)
+		if (Stem.empty())
 		{
 			return py::str("Layer");
 		}
-		return IsWindowsDeviceName(Stem) ? py::str(Stem + py::str("_")) : Stem;
+		return py::str(IsWindowsDeviceName(Stem) ? Stem + "_" : Stem);
 	}
 
 	inline py::object LoopExportSelectedLayersFbx()
