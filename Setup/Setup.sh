@@ -10,6 +10,7 @@ packages=(
   openssl curl unzip
   libstb-dev python3-pil
   g++-mingw-w64-x86-64
+  libassimp-dev assimp-utils
 )
 
 missing=()

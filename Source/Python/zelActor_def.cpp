@@ -6,7 +6,9 @@
 #include "ZelPythonModule.h"
 #include "zelActor/ActorToolCommon.h"
 #include "zelActor/HarvestTool.h"
+#include "zelActor/ActorFbxExport.h"
 #include "zelActor/InstanceExpansion.h"
+#include "zelActor/LayerFbxExport.h"
 #include "zelActor/LayerCleanup.h"
 #include "zelActor/MaterialSlots.h"
 #include "zelActor/PivotToBottom.h"
@@ -52,6 +54,8 @@ namespace
 		DefineTool<&ZelActor::DeleteAllEmptyLayers>(Module, "DeleteAllEmptyLayers");
 		DefineTool<&ZelActor::RemoveSelectedActorsFromAllLayers>(Module, "RemoveSelectedActorsFromAllLayers");
 		DefineTool<&ZelActor::ConvertInstancesToStaticMeshActors>(Module, "convertInstancestoStaticMeshActors");
+		Module.def("LoopExportSelectedLayersFbx", [] { return ZelActorFbx::LoopExportSelectedLayersFbx(); });
+		Module.def("LoopExportSelectedActorsFbx", [] { return ZelActorFbx::LoopExportSelectedActorsFbx(); });
 	}
 }
 
