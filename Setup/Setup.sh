@@ -7,6 +7,8 @@ packages=(
   python3.11 python3-dev python3-pytest pybind11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-wqy-microhei
+  openssl curl unzip
+  libstb-dev python3-pil
 )
 
 missing=()

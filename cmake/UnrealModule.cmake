@@ -9,8 +9,11 @@
 #     [PRIVATE_INCLUDES <folders...>]
 #     [PUBLIC_LINK <libs...>] [PRIVATE_LINK <libs...>])
 #
-# Every module is a shared library named UnrealEditor-<Name> exporting <NAME>_API, built with
-# the engine's usual definitions. Headers that declare UCLASS/USTRUCT/UENUM/UINTERFACE are run
+# Every module is a shared library named UnrealEditor-<Name>, built with the engine's usual
+# definitions and linked as the engine links its modules: symbols are hidden unless marked
+# <NAME>_API (or exported by the header tool for MinimalAPI and exported classes), and a module
+# links with --no-undefined against the modules it declares, so a call into a module it does not
+# declare, or into what that module does not export, fails to link. Headers that declare UCLASS/USTRUCT/UENUM/UINTERFACE are run
 # through the header tool; the generated headers go on the module's public include path and
 # the generated registration code is compiled into the module.
 
@@ -62,14 +65,25 @@ function(ue_run_header_tool Name Dir OutVarSources OutVarIncludeDir)
   set(${OutVarSources} "${gen_sources}" PARENT_SCOPE)
 endfunction()
 
+# The engine's export model: hidden by default (inline functions too), visible where marked.
+set(UE_VISIBILITY_FLAGS -fvisibility=hidden -fvisibility-inlines-hidden)
+set(UE_EXPORT_ATTRIBUTE "__attribute__((visibility(\"default\")))")
+
 function(ue_add_module Name)
-  cmake_parse_arguments(M "" "DIR;OUTPUT_DIR"
+  cmake_parse_arguments(M "PROCESS_SUPPLIES_PYTHON" "DIR;OUTPUT_DIR"
     "PUBLIC_DEPENDS;PRIVATE_DEPENDS;INCLUDE_ONLY;PRIVATE_INCLUDES;PUBLIC_LINK;PRIVATE_LINK" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   if(NOT M_OUTPUT_DIR)
-    set(M_OUTPUT_DIR "${UE_BINARIES_DIR}")
+    # An engine plug-in's module goes where the engine's built binaries mirror its folder
+    # (bin/../Plugins/<Plugin>/Binaries/<Platform>), so it is found only once its plug-in is mounted.
+    file(RELATIVE_PATH from_engine "${UE_ENGINE_ROOT}" "${M_DIR}")
+    if(from_engine MATCHES "^Plugins/([^/]+)/Source/")
+      set(M_OUTPUT_DIR "${UE_BINARIES_DIR}/../Plugins/${CMAKE_MATCH_1}/Binaries/${UE_PLATFORM_NAME}")
+    else()
+      set(M_OUTPUT_DIR "${UE_BINARIES_DIR}")
+    endif()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${M_DIR}/Private/*.cpp" "${M_DIR}/Public/*.cpp" "${M_DIR}/Classes/*.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${M_DIR}/*.h")
@@ -79,11 +93,29 @@ function(ue_add_module Name)
   set_target_properties(${Name} PROPERTIES
     OUTPUT_NAME "UnrealEditor-${Name}"
     LIBRARY_OUTPUT_DIRECTORY "${M_OUTPUT_DIR}"
-    BUILD_RPATH "${UE_BINARIES_DIR}")
+    # Only the engine's binaries are on a module's search path: a module of a plug-in resolves
+    # once its plug-in has loaded it, as on Windows, where a plug-in's folder is searched only
+    # while the plug-in is enabled.
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "${UE_BINARIES_DIR}")
   string(TOUPPER "${Name}" upper)
   target_compile_definitions(${Name}
-    PRIVATE "${upper}_API=__attribute__((visibility(\"default\")))" "UE_MODULE_NAME=\"${Name}\""
-    INTERFACE "${upper}_API=")
+    PRIVATE "${upper}_API=${UE_EXPORT_ATTRIBUTE}" "UE_MODULE_NAME=\"${Name}\""
+    INTERFACE "${upper}_API=${UE_EXPORT_ATTRIBUTE}")
+  target_compile_options(${Name} PRIVATE ${UE_VISIBILITY_FLAGS})
+  # Every symbol a module uses must come from itself or from a module it links. The Python plug-in
+  # is the one exception: the interpreter's C API comes from the process that loads it.
+  if(NOT M_PROCESS_SUPPLIES_PYTHON)
+    target_link_options(${Name} PRIVATE "LINKER:--no-undefined")
+  else()
+    # Linking a program against the module and the interpreter fails on any other symbol the
+    # module leaves undefined, so the exception covers the interpreter alone.
+    set(check_main "${CMAKE_BINARY_DIR}/Intermediate/${Name}/LinkCheck.cpp")
+    file(WRITE "${check_main}" "int main() { return 0; }\n")
+    add_executable(${Name}LinkCheck "${check_main}")
+    target_link_options(${Name}LinkCheck PRIVATE "LINKER:--no-as-needed")
+    target_link_libraries(${Name}LinkCheck PRIVATE ${Name} Python::Python)
+  endif()
   foreach(sub Public Classes)
     if(EXISTS "${M_DIR}/${sub}")
       target_include_directories(${Name} PUBLIC "${M_DIR}/${sub}")

@@ -4,6 +4,7 @@
 
 #include "ZelOpenWithDefaultProgram.h"
 #include "ZelPythonModule.h"
+#include "zelEditor/UpdaterRun.h"
 
 #include <string>
 #include <vector>
@@ -223,12 +224,81 @@ namespace
 		}
 	}
 
+	/** The updater's run context as `_UpdaterRun`, its progress display and its cancellation error `Cancelled`. */
+	void BindUpdaterRun(py::module_& Module)
+	{
+		using namespace ZelUpdater;
+		CancelledType() = PyErr_NewException("zelEditor_def.Cancelled", PyExc_Exception, nullptr);
+		if (!CancelledType())
+		{
+			throw py::error_already_set();
+		}
+		Module.attr("Cancelled") = py::handle(CancelledType());
+
+		py::class_<FProgress>(Module, "_UpdaterProgress", "The updater's progress display over the editor's slow task.")
+			.def("__enter__", [](const py::object& Self) { return Self; })
+			.def("__exit__", [](FProgress& Self, const py::args&) { Self.Close(); return py::none(); })
+			.def("_close", &FProgress::Close)
+			.def("step", py::overload_cast<const py::object&, const py::object&>(&FProgress::Step), py::arg("work") = 0.0, py::arg("desc") = "")
+			.def("cancelled", &FProgress::Cancelled)
+			.def_property_readonly("_total", &FProgress::GetTotal)
+			.def_property_readonly("_done", &FProgress::GetDone)
+			.def_property_readonly("_task", &FProgress::GetTask);
+
+		const auto Setting = [](py::str FSettings::*Member) { return [Member](const FUpdaterRun& Run) { return Run.GetSettings().*Member; }; };
+		py::class_<FUpdaterRun>(Module, "_UpdaterRun", "One run of the self-updater: its settings and the operations that share them.")
+			.def(py::init([]() { return FUpdaterRun(py::module_::import("zelEditor_def")); }))
+			.def_property_readonly("HOST", Setting(&FSettings::Host))
+			.def_property_readonly("OWNER", Setting(&FSettings::Owner))
+			.def_property_readonly("REPO", Setting(&FSettings::Repo))
+			.def_property_readonly("API", Setting(&FSettings::Api))
+			.def_property_readonly("TOKEN", Setting(&FSettings::Token))
+			.def_property_readonly("ASSET_NAME", Setting(&FSettings::AssetName))
+			.def_property_readonly("VERSION_KEY", Setting(&FSettings::VersionKey))
+			.def_property_readonly("SSL_VERIFY", [](const FUpdaterRun& Run) { return Run.GetSettings().bSslVerify; })
+			.def_property_readonly("RETRY", [](const FUpdaterRun& Run) { return Run.GetSettings().Retry; })
+			.def_property_readonly("RESTART_WAIT", [](const FUpdaterRun& Run) { return Run.GetSettings().RestartWait; })
+			.def_property_readonly("Cancelled", [](const FUpdaterRun&) { return py::handle(CancelledType()); })
+			.def("unlock", [](const FUpdaterRun&, const py::object& Path) { Unlock(Path); }, py::arg("path"))
+			.def("rm_tree", [](const FUpdaterRun&, const py::object& Path) { RmTree(Path); }, py::arg("path"))
+			.def("rm_file", [](const FUpdaterRun&, const py::object& Path) { RmFile(Path); }, py::arg("path"))
+			.def("log", [](const FUpdaterRun&, const py::object& Message) { Log(Message); }, py::arg("msg"))
+			.def("log_err", [](const FUpdaterRun&, const py::object& Message) { LogErr(Message); }, py::arg("msg"))
+			.def("can_use_dialog", [](const FUpdaterRun&) { return CanUseDialog(); })
+			.def("Progress", [](const FUpdaterRun&, const py::object& Desc, const py::object& Total, bool bCanCancel, const py::object& Delay)
+				{ return FProgress(Desc, Total, bCanCancel, Delay); },
+				py::arg("desc"), py::arg("total") = 0.0, py::arg("can_cancel") = false, py::arg("delay") = 0.25)
+			.def("alert", [](const FUpdaterRun&, const py::object& Message, bool bError) { return Alert(Message, bError); }, py::arg("msg"), py::arg("error") = false)
+			.def("confirm", [](const FUpdaterRun&, const py::object& Message) { return Confirm(Message); }, py::arg("msg"))
+			.def("has_ext", [](const FUpdaterRun&, const py::object& Directory, const py::object& Ext) { return HasExt(Directory, Ext); }, py::arg("directory"), py::arg("ext"))
+			.def("plugin_root", &FUpdaterRun::PluginRoot)
+			.def("work_dir", [](const FUpdaterRun&, const py::object& Root) { return WorkDir(Root); }, py::arg("root"))
+			.def("uplugin_file", [](const FUpdaterRun&, const py::object& Root) { return UpluginFile(Root); }, py::arg("root"))
+			.def("version_of", &FUpdaterRun::VersionOf, py::arg("root"))
+			.def("vkey", [](const FUpdaterRun&, const py::object& Version) { return VKey(Version); }, py::arg("version"))
+			.def("http_ssl", &FUpdaterRun::HttpSsl)
+			.def("http_request", &FUpdaterRun::HttpRequest, py::arg("url"))
+			.def("api_get", &FUpdaterRun::ApiGet, py::arg("path"), py::arg("timeout") = 120)
+			.def("latest_release", &FUpdaterRun::LatestRelease)
+			.def("engine_key", [](const FUpdaterRun&) { return EngineKey(); })
+			.def("has_engine", [](const FUpdaterRun&, const py::object& Name, const py::object& Key) { return HasEngine(Name, Key); }, py::arg("name"), py::arg("key"))
+			.def("pick_asset", &FUpdaterRun::PickAsset, py::arg("release"), py::arg("tag"))
+			.def("asset_size", [](const FUpdaterRun&, const py::object& Size) { return AssetSize(Size); }, py::arg("size"))
+			.def("download", &FUpdaterRun::Download, py::arg("url"), py::arg("dest"), py::arg("what") = "下载发布包", py::arg("size") = py::none())
+			.def("zip_uplugin", &FUpdaterRun::ZipUplugin, py::arg("zip_path"))
+			.def("engine_mismatch", [](const FUpdaterRun&, const py::object& Info) { return EngineMismatch(Info); }, py::arg("info"))
+			.def("extract_zip", &FUpdaterRun::ExtractZip, py::arg("zip_path"), py::arg("dest"))
+			.def("check_package", [](const FUpdaterRun&, const py::object& PackageDir) { CheckPackage(PackageDir); }, py::arg("pkg_dir"));
+	}
+
 	void ModuleBody(py::module_& Module)
 	{
-		for (const char* Name : {"unreal", "subprocess", "json", "os", "shutil", "stat", "re", "sys"})
+		for (const char* Name : {"unreal", "subprocess", "json", "os", "shutil", "stat", "re", "sys", "ssl", "time", "zipfile"})
 		{
 			Module.attr(Name) = py::module_::import(Name);
 		}
+		py::module_::import("urllib.request");
+		Module.attr("urllib") = py::module_::import("urllib");
 
 		Module.def("_load_json_any", &LoadJsonAny, py::arg("data"),
 			"Decodes one JSON document from bytes (UTF-16 with byte-order mark, otherwise UTF-8 with optional BOM).");
@@ -246,6 +316,8 @@ namespace
 			py::arg("TargetDirName"), "Creates the content folders of a prop asset under /Game/Assets/Pro.");
 		Module.def("CreateChrDirPath", [](const py::object& TargetDirName) { CreateAssetDirTree("/Game/Assets/Chr", TargetDirName, false); },
 			py::arg("TargetDirName"), "Creates the content folders of a character asset under /Game/Assets/Chr.");
+
+		BindUpdaterRun(Module);
 	}
 }
 

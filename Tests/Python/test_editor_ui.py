@@ -79,14 +79,28 @@ def test_style_set_has_the_four_icons(editor):
 def test_shut_down_undoes_start_up(editor):
     editor.set_level_layers(["Walls"])
     editor.open_layers_panel()
+    assert editor.open_plugins_browser()
+    editor.tick(1.0, frames=2)
+    assert len(editor.find_widgets(type="STextBlock", text="打包(pyd)")) == 1
     editor.unload_module("zelToolsUe")
     try:
         assert editor.style_set("zelToolsUeStyle") is None
         window_entries = [e["label"] for s in editor.menu(WINDOW_MENU)["sections"] for e in s["entries"]]
         assert "zelToolsUe" not in window_entries
         assert not any(b["type"] == "heading" and b["label"] == "青石鹤" for b in editor.layers_context_menu())
+        # The link left the card, and nothing puts it back once the injector has stopped.
+        assert editor.find_widgets(type="STextBlock", text="打包(pyd)") == []
+        editor.close_plugins_browser()
+        assert editor.open_plugins_browser()
+        editor.tick(1.0, frames=3)
+        assert editor.find_widgets(type="STextBlock", text="打包(pyd)") == []
     finally:
+        editor.close_plugins_browser()
         editor.load_module("zelToolsUe")
         editor.close_layers_panel()
     assert any(b["type"] == "heading" and b["label"] == "青石鹤" for b in (editor.open_layers_panel() and editor.layers_context_menu()))
     editor.close_layers_panel()
+    assert editor.open_plugins_browser()
+    editor.tick(1.0, frames=2)
+    assert len(editor.find_widgets(type="STextBlock", text="打包(pyd)")) == 1
+    editor.close_plugins_browser()

@@ -40,6 +40,7 @@ def test_section_sits_before_layers_create_with_flat_entries_first(editor, layer
     library.register_layer_ctx_menu_entry("四", "d()", "", "", sub_menu="图层操作".upper())
     library.register_layer_ctx_menu_entry("五", "e()", "", "", sub_menu="Ops ")
     library.register_layer_ctx_menu_entry("六", "f()", "", "", sub_menu="Ops")
+    library.register_layer_ctx_menu_entry("七", "g()", "", "", sub_menu="OPS")
 
     blocks, start, section = _plugin_section(editor)
     hooks = [b.get("hook") for b in blocks]
@@ -48,6 +49,8 @@ def test_section_sits_before_layers_create_with_flat_entries_first(editor, layer
         ("entry", "一"), ("entry", "三"), ("sub_menu", "图层操作"), ("sub_menu", "Ops "), ("sub_menu", "Ops")]
     assert [tuple(b["icon"]) for b in section] == [("zelToolsUeStyle", "zelToolsUe.Common"), ("zelToolsUeStyle", "zelToolsUe.ZhOnOff")] + [("zelToolsUeStyle", "zelToolsUe.Common")] * 3
     assert [(e["label"], e["tool_tip"]) for e in section[2]["entries"]] == [("二", "提示二"), ("四", "")]
+    # Sub-menu names group ignoring letter case; the first spelling labels the sub-menu.
+    assert [e["label"] for e in section[4]["entries"]] == ["六", "七"]
 
 
 def test_clicking_an_entry_runs_its_command_once(editor, layers_panel):
@@ -118,3 +121,37 @@ def test_selected_names_come_in_selection_order(editor, layers_panel):
     ancestry = lines[lines.index("[result] ancestry:") + 1:]
     assert ancestry[0] == "[result]   SLayersListView"
     assert ancestry[1].startswith("[result]    S")
+
+
+def test_a_selected_row_whose_layer_left_the_level_names_nothing(editor, layers_panel):
+    list_view, = editor.find_widgets(type="SLayersListView")
+    assert editor.click_row(list_view, 0)
+    assert editor.click_row(list_view, 1, control=True)
+    # The panel is not refreshed: its rows still show the removed layer.
+    editor.set_level_layers(["Walls", "Lights"])
+    assert [str(n) for n in layers_panel.get_selected_layer_names()] == ["Walls"]
+    lines = list(layers_panel.dump_layers_panel_widget_tree())
+    assert [line for line in lines if line.startswith("[result] item[")] == [
+        "[result] item[0]=Walls", "[result] item[1]=None", "[result] item[2]=Lights"]
+    assert not layers_panel.select_layer_in_panel("Props")
+
+
+def test_open_layers_panel_brings_up_the_tab_and_the_dump_lists_each_window(editor):
+    import unreal
+
+    editor.set_level_layers(["Walls"])
+    editor.close_layers_panel()
+    library = unreal.ZelSlateLayersLibrary
+    assert not library.is_layers_panel_open()
+    assert library.open_layers_panel()
+    try:
+        assert library.is_layers_panel_open()
+        assert library.open_layers_panel()
+        lines = list(library.dump_layers_panel_widget_tree())
+        assert lines[0] == "[LevelEditor tab] level_editor_module=loaded layers_tab=found"
+        count = int(lines[1].removeprefix("[windows] count="))
+        assert count >= 1
+        assert lines[2:2 + count] == ["[windows] SWindow"] * count
+        assert lines[2 + count] == "[result] layers_list_view=found"
+    finally:
+        editor.close_layers_panel()

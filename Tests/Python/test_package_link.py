@@ -7,6 +7,13 @@ def _display_lines(editor, mark):
     return [t for (c, v, t) in editor.log_lines(mark) if c == "LogTemp" and v == "Display"]
 
 
+def _descendants(editor, widget_id):
+    found = []
+    for child in editor.widget(widget_id)["children"]:
+        found += [child] + _descendants(editor, child)
+    return found
+
+
 def test_link_appears_while_the_browser_is_open_and_comes_back(editor):
     mark = editor.log_mark()
     editor.tick(1.0, frames=2)
@@ -21,6 +28,14 @@ def test_link_appears_while_the_browser_is_open_and_comes_back(editor):
     link = editor.widget(labels[0])["parent"]
     assert editor.widget(link)["type"] == "SHyperlink"
     assert editor.widget(link)["tool_tip"] == "编译 pyd -> UAT 打插件包 -> 交付自检"
+    # The Display line counts the row's link cells before the injection.
+    row = editor.widget(editor.widget(link)["parent"])
+    while not any(editor.widget(child)["type"] == "SHyperlink" and child != link
+                  for child in _descendants(editor, row["id"])):
+        row = editor.widget(row["parent"])
+    cells = [child for child in editor.widget(row["id"])["children"]
+             if any(editor.widget(w)["type"] == "SHyperlink" for w in [child] + _descendants(editor, child))]
+    assert injected == [INJECTED.format(len(cells) - 1)]
 
     warn_mark = editor.log_mark()
     assert editor.click(link)

@@ -6,7 +6,7 @@
 #include "Framework/Commands/Commands.h"
 #include "zelToolsUeStyle.h"
 
-class FzelToolsUeCommands : public TCommands<FzelToolsUeCommands>
+class ZELTOOLSUE_API FzelToolsUeCommands : public TCommands<FzelToolsUeCommands>
 {
 public:
 	FzelToolsUeCommands()

@@ -20,16 +20,6 @@ namespace ZelFbxExportOptions
 		WorkingOptions.Add(OptionKey, bChecked);
 	}
 
-	FZelFbxExportDialogResult MakeCancelledResult(const FZelFbxExportDialogArgs& Args)
-	{
-		FZelFbxExportDialogResult Result;
-		Result.bAccepted = false;
-		Result.ExportDir = Args.ExportDir;
-		Result.FbxExportCompatibility = Args.Compat;
-		Result.BoolOptions = Args.OptionValues;
-		return Result;
-	}
-
 	FZelFbxExportDialogResult MakeAcceptedResult(const FString& ExportDir, const FString& Compatibility, const TMap<FString, bool>& WorkingOptions)
 	{
 		FZelFbxExportDialogResult Result;

@@ -14,9 +14,6 @@ namespace ZelFbxExportOptions
 	/** A click on a check box stores that box's key with its new state. */
 	ZELTOOLSUE_API void ApplyOptionClick(TMap<FString, bool>& WorkingOptions, const FString& OptionKey, bool bChecked);
 
-	/** What the dialog returns when it was not accepted: the values passed in, unchanged. */
-	ZELTOOLSUE_API FZelFbxExportDialogResult MakeCancelledResult(const FZelFbxExportDialogArgs& Args);
-
 	/** What the dialog returns when the user started the export with a valid folder. */
 	ZELTOOLSUE_API FZelFbxExportDialogResult MakeAcceptedResult(const FString& ExportDir, const FString& Compatibility, const TMap<FString, bool>& WorkingOptions);
 }

@@ -88,14 +88,38 @@ namespace
 		return IsType(*Widget, HorizontalBoxType) && CountLinkCells(Widget) >= 2 ? Widget : nullptr;
 	}
 
-	/** One post-order pass over the tree; each widget is visited once and no reference is taken on the way. */
-	FPluginCardSearch SearchPluginCard(SWidget& Widget, bool& bOutIsLinkCell)
+	/** Whether the text holds the plug-in's name, ignoring case; reads the text in place. */
+	bool TextHoldsPluginName(const FString& Text)
+	{
+		static const int32 NameLength = FCString::Strlen(PluginName);
+		const TCHAR First = FChar::ToLower(PluginName[0]);
+		const TCHAR* const Chars = *Text;
+		for (int32 Index = 0; Index + NameLength <= Text.Len(); ++Index)
+		{
+			if (FChar::ToLower(Chars[Index]) == First && FCString::Strnicmp(Chars + Index, PluginName, NameLength) == 0)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	/** What a widget tells its parent: whether it is a hyperlink, and whether it is a link cell. */
+	struct FChildKind
+	{
+		bool bIsHyperlink = false;
+		bool bIsLinkCell = false;
+	};
+
+	/** One post-order pass over the tree; each widget is visited once, its type read once, and no reference is taken on the way. */
+	FPluginCardSearch SearchPluginCard(SWidget& Widget, FChildKind& OutKind)
 	{
 		FPluginCardSearch Result;
-		const bool bIsHorizontalBox = IsType(Widget, HorizontalBoxType);
-		if (IsType(Widget, TextBlockType))
+		const FName Type = Widget.GetType();
+		const bool bIsHorizontalBox = Type == HorizontalBoxType;
+		if (Type == TextBlockType)
 		{
-			Result.bHasName = static_cast<STextBlock&>(Widget).GetText().ToString().Contains(PluginName, ESearchCase::IgnoreCase);
+			Result.bHasName = TextHoldsPluginName(static_cast<STextBlock&>(Widget).GetText().ToString());
 		}
 
 		bool bHasHyperlinkChild = false;
@@ -104,20 +128,21 @@ namespace
 		{
 			Children->ForEachWidget([&](SWidget& Child)
 			{
-				bool bChildIsLinkCell = false;
-				const FPluginCardSearch ChildResult = SearchPluginCard(Child, bChildIsLinkCell);
+				FChildKind ChildKind;
+				const FPluginCardSearch ChildResult = SearchPluginCard(Child, ChildKind);
 				Result.bHasName |= ChildResult.bHasName;
 				Result.RowCount += ChildResult.RowCount;
 				if (ChildResult.Card)
 				{
 					Result.Card = ChildResult.Card;
 				}
-				bHasHyperlinkChild |= IsType(Child, HyperlinkType);
-				LinkCellChildren += bChildIsLinkCell ? 1 : 0;
+				bHasHyperlinkChild |= ChildKind.bIsHyperlink;
+				LinkCellChildren += ChildKind.bIsLinkCell ? 1 : 0;
 			});
 		}
 
-		bOutIsLinkCell = bIsHorizontalBox && bHasHyperlinkChild;
+		OutKind.bIsHyperlink = Type == HyperlinkType;
+		OutKind.bIsLinkCell = bIsHorizontalBox && bHasHyperlinkChild;
 		if (bIsHorizontalBox && LinkCellChildren >= 2)
 		{
 			++Result.RowCount;
@@ -132,8 +157,8 @@ namespace
 	/** The deepest widget holding both a text with the plug-in's name and a link row, or null. */
 	TSharedPtr<SWidget> FindPluginCard(const TSharedPtr<SWidget>& Widget)
 	{
-		bool bIsLinkCell = false;
-		const FPluginCardSearch Search = SearchPluginCard(*Widget, bIsLinkCell);
+		FChildKind Kind;
+		const FPluginCardSearch Search = SearchPluginCard(*Widget, Kind);
 		return Search.Card ? Search.Card->AsShared() : TSharedPtr<SWidget>();
 	}
 

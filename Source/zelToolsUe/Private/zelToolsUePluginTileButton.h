@@ -5,7 +5,7 @@
 #include "CoreMinimal.h"
 
 /** Starts watching the Plugins browser for the plug-in's card and puts the package link into it. */
-void StartPackageButtonInjection();
+ZELTOOLSUE_API void StartPackageButtonInjection();
 
 /** Stops watching and forgets the row that holds the link. */
-void StopPackageButtonInjection();
+ZELTOOLSUE_API void StopPackageButtonInjection();

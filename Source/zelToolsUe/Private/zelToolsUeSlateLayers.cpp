@@ -3,15 +3,23 @@
 // The Layers panel keeps its selection inside its private list widget, so the list is found in
 // the live widget tree by type name. Only a widget whose type is the panel's own list type is
 // used as that list: anything else found by a looser name is ignored rather than cast.
+//
+// The list's items (FLayerViewModel) belong to the Layers module, which exports none of their
+// members, so an item is never asked for its layer. Its layer is found through what Slate and the
+// engine export instead: the row the list generated for the item shows the layer's name in its
+// first text block, and the world's layer of that name gives ULayer::GetLayerName(). A row whose
+// layer has left the world, or an item without a row, counts as None.
 
 #include "zelToolsUeSlateLayers.h"
 
+#include "Engine/World.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "LevelEditor.h"
 #include "Modules/ModuleManager.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
+#include "Widgets/Text/STextBlock.h"
 
 #include "LayerViewModel.h"
 #include "SLayersView.h"
@@ -28,6 +36,7 @@ namespace
 	/** The type token the engine gives the Layers panel's list (SAssignNew of SLayersListView). */
 	const FName LayersListViewType(TEXT("SLayersListView"));
 	const FName LayersViewType(TEXT("SLayersView"));
+	const FName TextBlockType(TEXT("STextBlock"));
 
 	FLevelEditorModule* FindLevelEditorModule()
 	{
@@ -135,15 +144,88 @@ namespace
 		return nullptr;
 	}
 
-	FName LayerNameOf(const TSharedPtr<FLayerViewModel>& Item)
+	/** Layer names of the list's items, through their rows and the world's layers. */
+	class FLayerNameResolver
 	{
-		if (!Item.IsValid())
+	public:
+		explicit FLayerNameResolver(const FLayersListView& InList)
+			: List(InList)
 		{
-			return NAME_None;
 		}
-		const TWeakObjectPtr<ULayer> Layer = Item->GetDataSource();
-		return Layer.IsValid() ? Layer->GetLayerName() : NAME_None;
-	}
+
+		/** The layer's own name for the item, or None for an item without a row or a layer. */
+		FName LayerNameOf(const TSharedPtr<FLayerViewModel>& Item)
+		{
+			const FName ShownName = ShownNameOf(Item);
+			return ShownName.IsNone() ? NAME_None : LayerNameFor(ShownName);
+		}
+
+		/** The name the item's row shows (the first text block of the row), or None. */
+		FName ShownNameOf(const TSharedPtr<FLayerViewModel>& Item) const
+		{
+			if (!Item.IsValid())
+			{
+				return NAME_None;
+			}
+			const TSharedPtr<ITableRow> Row = List.WidgetFromItem(Item);
+			if (!Row.IsValid())
+			{
+				return NAME_None;
+			}
+			const SWidget* Text = FindFirstWidgetIn(Row->AsWidget().Get(), [](const SWidget& W) { return HasType(W, TextBlockType); });
+			return Text ? FName(*static_cast<const STextBlock*>(Text)->GetText().ToString(), FNAME_Find) : NAME_None;
+		}
+
+		/** GetLayerName of the world's layer of that name, or None when the world has none. */
+		FName LayerNameFor(const FName ShownName)
+		{
+			// A few lookups scan the world's layers; more build a map once.
+			if (++Lookups > MaxScannedLookups && LayersByName.IsEmpty())
+			{
+				BuildMap();
+			}
+			const ULayer* Layer = nullptr;
+			if (!LayersByName.IsEmpty())
+			{
+				ULayer* const* Found = LayersByName.Find(ShownName);
+				Layer = Found ? *Found : nullptr;
+			}
+			else if (UWorld* World = GWorld.GetReference())
+			{
+				for (const TObjectPtr<ULayer>& Candidate : World->Layers)
+				{
+					if (Candidate && Candidate->GetLayerName() == ShownName)
+					{
+						Layer = Candidate.Get();
+						break;
+					}
+				}
+			}
+			return Layer && IsValid(Layer) ? Layer->GetLayerName() : NAME_None;
+		}
+
+	private:
+		static constexpr int32 MaxScannedLookups = 8;
+
+		void BuildMap()
+		{
+			if (UWorld* World = GWorld.GetReference())
+			{
+				for (const TObjectPtr<ULayer>& Layer : World->Layers)
+				{
+					// The first layer of a name wins, as the scan would find it.
+					if (Layer && !LayersByName.Contains(Layer->GetLayerName()))
+					{
+						LayersByName.Add(Layer->GetLayerName(), Layer.Get());
+					}
+				}
+			}
+		}
+
+		const FLayersListView& List;
+		int32 Lookups = 0;
+		TMap<FName, ULayer*> LayersByName;
+	};
 
 	void WarnListNotFound()
 	{
@@ -177,9 +259,10 @@ TArray<FName> UZelSlateLayersLibrary::GetSelectedLayerNames()
 		WarnListNotFound();
 		return Names;
 	}
+	FLayerNameResolver Resolver(*List);
 	for (const TSharedPtr<FLayerViewModel>& Item : List->GetSelectedItems())
 	{
-		const FName Name = LayerNameOf(Item);
+		const FName Name = Resolver.LayerNameOf(Item);
 		if (!Name.IsNone())
 		{
 			Names.Add(Name);
@@ -223,9 +306,12 @@ bool UZelSlateLayersLibrary::SelectLayerInPanel(const FName& LayerName)
 	}
 
 	List->ClearSelection();
+	FLayerNameResolver Resolver(*List);
 	for (const TSharedPtr<FLayerViewModel>& Item : List->GetItems())
 	{
-		if (LayerNameOf(Item) == LayerName)
+		// Rows are compared by the name they show; only an equal one is checked against the world.
+		const FName ShownName = Resolver.ShownNameOf(Item);
+		if (ShownName == LayerName && Resolver.LayerNameFor(ShownName) == LayerName)
 		{
 			// A list that allows no selection ignores this, as a click on the row would be ignored.
 			List->SetItemSelection(Item, true, ESelectInfo::Direct);
@@ -261,10 +347,11 @@ TArray<FString> UZelSlateLayersLibrary::DumpLayersPanelWidgetTree()
 	if (List.IsValid())
 	{
 		const auto Items = List->GetItems();
+		FLayerNameResolver Resolver(*List);
 		Lines.Add(FString::Printf(TEXT("[result] items=%d selected_items=%d"), Items.Num(), List->GetNumItemsSelected()));
 		for (int32 Index = 0; Index < Items.Num() && Index < MaxDumpedItems; ++Index)
 		{
-			Lines.Add(FString::Printf(TEXT("[result] item[%d]=%s"), Index, *LayerNameOf(Items[Index]).ToString()));
+			Lines.Add(FString::Printf(TEXT("[result] item[%d]=%s"), Index, *Resolver.LayerNameOf(Items[Index]).ToString()));
 		}
 
 		Lines.Add(TEXT("[result] ancestry:"));

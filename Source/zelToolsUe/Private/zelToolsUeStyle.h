@@ -6,7 +6,7 @@
 #include "Styling/SlateStyle.h"
 
 /** The plug-in's Slate style set "zelToolsUeStyle" with its four vector icons. */
-class FzelToolsUeStyle
+class ZELTOOLSUE_API FzelToolsUeStyle
 {
 public:
 	static void Initialize();

@@ -42,7 +42,10 @@ namespace UeAutomation
 	 * answer_save_dialog, set_default_save_dialog_answer, save_dialogs. */
 	void RegisterDialogs(pybind11::module_& Module);
 
-	/** Adds console_commands, quit_editor_requests. */
+	/** Adds cancel_slow_task, pending_slow_task_cancels, slow_task_windows. */
+	void RegisterSlowTasks(pybind11::module_& Module);
+
+	/** Adds console_commands, quit_editor_requests, screen_messages, viewport_invalidations. */
 	void RegisterSession(pybind11::module_& Module);
 
 	/** Adds open_tabs, close_tab. */

@@ -36,6 +36,7 @@ PYBIND11_MODULE(ue_automation, Module)
 	UeAutomation::RegisterEngine(Module);
 	UeAutomation::RegisterPython(Module);
 	UeAutomation::RegisterDialogs(Module);
+	UeAutomation::RegisterSlowTasks(Module);
 	UeAutomation::RegisterSession(Module);
 	UeAutomation::RegisterTabs(Module);
 	UeAutomation::RegisterObjects(Module);

@@ -10,6 +10,7 @@
 #include "Editor.h"
 #include "Editor/TransBuffer.h"
 #include "Engine/Level.h"
+#include "IContentBrowserSingleton.h"
 #include "Engine/SkeletalMesh.h"
 #include "LaunchEngineLoop.h"
 #include "Engine/StaticMesh.h"
@@ -99,7 +100,7 @@ namespace UeAutomation
 			UEditorEngine& Editor = RequireEditor("new_level");
 			Editor.ResetTransaction(FText::GetEmpty());
 			Editor.SelectNone(false, true);
-			Editor.GetSelectedObjects()->DeselectAll();
+			IContentBrowserSingleton::Get().SyncBrowserToAssets({}, false, false);
 			UWorld* World = Editor.GetEditorWorldContext().World();
 			World->Layers.Reset();
 			if (ULevel* Level = World->PersistentLevel)
@@ -358,7 +359,7 @@ namespace UeAutomation
 
 		void SetContentBrowserSelection(const std::vector<py::object>& Objects)
 		{
-			UEditorEngine& Editor = RequireEditor("set_content_browser_selection");
+			RequireEditor("set_content_browser_selection");
 			TArray<UObject*> Assets;
 			for (const py::object& Value : Objects)
 			{
@@ -369,20 +370,14 @@ namespace UeAutomation
 				}
 				Assets.Add(Asset);
 			}
-			Editor.GetSelectedObjects()->DeselectAll();
-			for (UObject* Asset : Assets)
-			{
-				Editor.GetSelectedObjects()->Select(Asset);
-			}
+			IContentBrowserSingleton::Get().SyncBrowserToAssets(Assets, false, false);
 		}
 
 		py::list ContentBrowserSelection()
 		{
-			UEditorEngine& Editor = RequireEditor("content_browser_selection");
-			TArray<UObject*> Assets;
-			Editor.GetSelectedObjects()->GetSelectedObjects(Assets);
+			RequireEditor("content_browser_selection");
 			py::list Result;
-			for (UObject* Asset : Assets)
+			for (UObject* Asset : IContentBrowserSingleton::Get().GetSelectedAssetObjects())
 			{
 				Result.append(ToUnreal(Asset));
 			}

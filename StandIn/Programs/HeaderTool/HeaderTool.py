@@ -90,6 +90,7 @@ def main(argv=None):
     failed = False
     outputs = {}
     seen_bases = {}
+    models = []
     for header in args.headers:
         base = os.path.splitext(os.path.basename(header))[0]
         if base in seen_bases:
@@ -98,16 +99,21 @@ def main(argv=None):
             continue
         seen_bases[base] = header
         try:
-            model = parse_header(header)
-            generator = HeaderGenerator(args.module, model, api_macro)
+            models.append((header, base, parse_header(header)))
+        except UhtError as error:
+            print('%s:%d: error: %s' % (header, error.line, error.message), file=sys.stderr)
+            failed = True
+        except OSError as error:
+            print('%s:1: error: cannot read the header: %s' % (header, error), file=sys.stderr)
+            failed = True
+    module_types = {decl.name for _, _, model in models for decl in model.classes + model.structs}
+    for header, base, model in models:
+        try:
+            generator = HeaderGenerator(args.module, model, api_macro, module_types)
             generated_header = generator.generated_header()
             generated_source = generator.generated_source()
         except UhtError as error:
             print('%s:%d: error: %s' % (header, error.line, error.message), file=sys.stderr)
-            failed = True
-            continue
-        except OSError as error:
-            print('%s:1: error: cannot read the header: %s' % (header, error), file=sys.stderr)
             failed = True
             continue
         outputs['%s.generated.h' % base] = generated_header

@@ -362,6 +362,9 @@ def default_value_text(tokens, param_name, property_type, line):
     elif kind == 'FStructProperty':
         if compact in (property_type.struct_type + '()', property_type.struct_type + '{}'):
             return ''
+        value = _math_struct_default(property_type.struct_type, compact)
+        if value is not None:
+            return value
         # The engine's math constants and component constructors, as "X,Y,Z".
         constants = {
             'FVector::ZeroVector': (0, 0, 0), 'FVector::OneVector': (1, 1, 1), 'FVector::UpVector': (0, 0, 1),
@@ -380,3 +383,28 @@ def default_value_text(tokens, param_name, property_type, line):
                 if len(values) == 3:
                     return ','.join('%f' % v for v in values)
     raise UhtError(line, "C++ Default parameter not parsed: %s '%s'" % (param_name, text))
+
+
+# The engine's header tool knows the constants and constructors of a few Core math structures.
+_MATH_STRUCT_FIELDS = {'FVector2D': ('X', 'Y'), 'FLinearColor': ('R', 'G', 'B', 'A')}
+_MATH_STRUCT_CONSTANTS = {
+    'FVector2D::ZeroVector': (0, 0), 'FVector2D::UnitVector': (1, 1),
+    'FLinearColor::White': (1, 1, 1, 1), 'FLinearColor::Black': (0, 0, 0, 1), 'FLinearColor::Transparent': (0, 0, 0, 0),
+}
+
+
+def _math_struct_default(struct_type, compact):
+    fields = _MATH_STRUCT_FIELDS.get(struct_type)
+    if fields is None:
+        return None
+    values = _MATH_STRUCT_CONSTANTS.get(compact)
+    if values is None and compact.startswith(struct_type + '(') and compact.endswith(')'):
+        try:
+            values = tuple(float(part.rstrip('fF')) for part in compact[len(struct_type) + 1:-1].split(','))
+        except ValueError:
+            return None
+        if struct_type == 'FLinearColor' and len(values) == 3:
+            values += (1.0,)
+    if values is None or len(values) != len(fields):
+        return None
+    return '(%s)' % ','.join('%s=%f' % (name, value) for name, value in zip(fields, values))

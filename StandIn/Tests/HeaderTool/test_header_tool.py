@@ -32,7 +32,7 @@ UNREADABLE_DECLARATIONS = [
     ('unsigned int spelling', 'UPROPERTY()\n    unsigned int Count;', 'Count', 'sized integer'),
     ('two edit specifiers', 'UPROPERTY(EditAnywhere, VisibleAnywhere)\n    int32 Value;', 'VisibleAnywhere', 'more than one edit'),
     ('unknown function specifier', 'UFUNCTION(BlueprintMaybe)\n    static void Run();', 'BlueprintMaybe', "Unknown function specifier"),
-    ('unparsed default argument', 'UFUNCTION(BlueprintCallable)\n    static void Run(FVector2D Where = FVector2D(1, 2));', 'Where', 'C++ Default parameter not parsed'),
+    ('unparsed default argument', 'UFUNCTION(BlueprintCallable)\n    static void Run(FGuid Where = FGuid(1, 2, 3, 4));', 'Where', 'C++ Default parameter not parsed'),
     ('reflected member under a platform condition', '#if PLATFORM_WINDOWS\n    UPROPERTY()\n    int32 Value;\n#endif', 'UPROPERTY', 'PLATFORM_WINDOWS'),
     ('native event', 'UFUNCTION(BlueprintNativeEvent)\n    void Happen();', 'BlueprintNativeEvent', 'not supported'),
 ]

@@ -20,7 +20,6 @@ def test_settings_classes_are_found_by_path(ue):
     (SETTINGS, "RemoteExecutionReceiveBufferSizeBytes", "2097152"),
     (SETTINGS, "RemoteExecutionMulticastTtl", "0"),
     (USER_SETTINGS, "bDeveloperMode", "False"),
-    (USER_SETTINGS, "EnablePythonOverride", "None"),
     (USER_SETTINGS, "TypeHintingMode", "AutoCompletion"),
     (USER_SETTINGS, "bEnableContentBrowserIntegration", "False"),
 ])
@@ -29,14 +28,24 @@ def test_settings_have_the_engine_defaults(ue, class_path, prop, expected):
 
 
 def test_user_settings_enums_take_their_enumerator_names(ue):
-    before = ue.get_default_value(USER_SETTINGS, "EnablePythonOverride")
+    before = ue.get_default_value(USER_SETTINGS, "TypeHintingMode")
     try:
-        ue.set_default_value(USER_SETTINGS, "EnablePythonOverride", "Enable")
-        assert ue.get_default_value(USER_SETTINGS, "EnablePythonOverride") == "Enable"
+        ue.set_default_value(USER_SETTINGS, "TypeHintingMode", "TypeChecker")
+        assert ue.get_default_value(USER_SETTINGS, "TypeHintingMode") == "TypeChecker"
         with pytest.raises(ValueError, match="set_default_value"):
-            ue.set_default_value(USER_SETTINGS, "EnablePythonOverride", "Sometimes")
+            ue.set_default_value(USER_SETTINGS, "TypeHintingMode", "Sometimes")
     finally:
-        ue.set_default_value(USER_SETTINGS, "EnablePythonOverride", before)
+        ue.set_default_value(USER_SETTINGS, "TypeHintingMode", before)
+
+
+def test_user_settings_have_no_python_enabled_override_in_this_engine_version(ue):
+    import unreal
+
+    user_settings = unreal.get_default_object(unreal.PythonScriptPluginUserSettings)
+    with pytest.raises(Exception, match="enable_python_override"):
+        user_settings.get_editor_property("enable_python_override")
+    assert not hasattr(unreal, "PythonEnabledOverrideState")
+    assert [m.name for m in unreal.TypeHintingMode] == ["OFF", "AUTO_COMPLETION", "TYPE_CHECKER"]
 
 
 def test_project_config_is_read_into_the_settings_and_used_at_start_up(editor, ue):

@@ -2,7 +2,9 @@
 
 // The two widget-tree searches of the editor UI, timed in a booted stand-in editor: one
 // package-link injector tick over a Plugins browser of 1,000 cards, one GetSelectedLayerNames
-// over a Layers list of 10,000 layers. Each reports its time per widget of the searched tree.
+// over a Layers list of 10,000 layers. Each reports its time per widget of the searched tree;
+// the injector's search also reports its heap allocations per tick, counted by this program's
+// global operator new, and its time as a ratio of the bare walk's measured in the same run.
 
 #include "zelToolsUePluginTileButton.h"
 #include "zelToolsUeSlateLayers.h"
@@ -26,11 +28,54 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string>
 #include <unistd.h>
+
+namespace
+{
+	std::atomic<int64_t> HeapAllocations{0};
+}
+
+// Every allocation of the process (the engine's libraries included) goes through these.
+void* operator new(std::size_t Size)
+{
+	HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+	if (void* Memory = std::malloc(Size ? Size : 1))
+	{
+		return Memory;
+	}
+	throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t Size)
+{
+	return operator new(Size);
+}
+
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+	HeapAllocations.fetch_add(1, std::memory_order_relaxed);
+	return std::malloc(Size ? Size : 1);
+}
+
+void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept
+{
+	return operator new(Size, Tag);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* Memory) noexcept { std::free(Memory); }
+void operator delete[](void* Memory) noexcept { std::free(Memory); }
+void operator delete(void* Memory, std::size_t) noexcept { std::free(Memory); }
+void operator delete[](void* Memory, std::size_t) noexcept { std::free(Memory); }
+#pragma GCC diagnostic pop
 
 namespace
 {
@@ -71,20 +116,20 @@ namespace
 		return FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TEXT("PluginsEditor"))).ToSharedRef();
 	}
 
-	void InjectorSearchTick(benchmark::State& State)
+	/** Seconds per iteration of the bare walk, measured just before the search in the same run. */
+	double BareWalkSeconds = 0.0;
+
+	/** This thread's processor time: the ratio is not skewed by other processes on a loaded machine. */
+	double ThreadSeconds()
 	{
-		const TSharedRef<SDockTab> Tab = OpenPluginsBrowser();
-		const int64 Widgets = CountWidgets(Tab->GetContent());
-		for (auto _ : State)
-		{
-			State.PauseTiming();
-			StopPackageButtonInjection();
-			StartPackageButtonInjection();
-			State.ResumeTiming();
-			FTSTicker::GetCoreTicker().Tick(1.0f);
-		}
-		State.counters["widgets"] = double(Widgets);
-		State.counters["per_widget"] = benchmark::Counter(double(Widgets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+		timespec Now{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+		return double(Now.tv_sec) + double(Now.tv_nsec) * 1e-9;
+	}
+
+	double SecondsPerIteration(const benchmark::State& State, double Seconds)
+	{
+		return State.iterations() > 0 ? Seconds / double(State.iterations()) : 0.0;
 	}
 
 	/** The floor under any search of the browser: a bare walk over the same tree. */
@@ -92,13 +137,46 @@ namespace
 	{
 		const TSharedRef<SDockTab> Tab = OpenPluginsBrowser();
 		int64 Widgets = 0;
+		const double Start = ThreadSeconds();
 		for (auto _ : State)
 		{
 			Widgets = CountWidgets(Tab->GetContent());
 			benchmark::DoNotOptimize(Widgets);
 		}
+		BareWalkSeconds = SecondsPerIteration(State, ThreadSeconds() - Start);
 		State.counters["widgets"] = double(Widgets);
 		State.counters["per_widget"] = benchmark::Counter(double(Widgets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+	}
+
+	/** One tick that searches the whole browser and puts the link into the plug-in's card. */
+	void InjectorSearchTick(benchmark::State& State)
+	{
+		const TSharedRef<SDockTab> Tab = OpenPluginsBrowser();
+		const int64 Widgets = CountWidgets(Tab->GetContent());
+		int64 Allocations = 0;
+		double Seconds = 0.0;
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			StopPackageButtonInjection();
+			StartPackageButtonInjection();
+			// The bare walk runs over a tree already in the caches; so does the search.
+			benchmark::DoNotOptimize(CountWidgets(Tab->GetContent()));
+			const int64 AllocationsBefore = HeapAllocations.load();
+			const double Start = ThreadSeconds();
+			State.ResumeTiming();
+			FTSTicker::GetCoreTicker().Tick(1.0f);
+			State.PauseTiming();
+			Seconds += ThreadSeconds() - Start;
+			Allocations += HeapAllocations.load() - AllocationsBefore;
+			State.ResumeTiming();
+		}
+		const double PerTick = SecondsPerIteration(State, Seconds);
+		State.counters["widgets"] = double(Widgets);
+		State.counters["per_widget"] = benchmark::Counter(double(Widgets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+		State.counters["allocs_per_tick"] = State.iterations() > 0 ? double(Allocations) / double(State.iterations()) : 0.0;
+		State.counters["allocs_per_widget"] = State.iterations() > 0 ? double(Allocations) / double(State.iterations()) / double(Widgets) : 0.0;
+		State.counters["x_bare_walk"] = BareWalkSeconds > 0.0 ? PerTick / BareWalkSeconds : 0.0;
 	}
 
 	long ResidentKiB()
@@ -223,8 +301,9 @@ namespace
 	}
 }
 
-BENCHMARK(InjectorSearchTick)->Unit(benchmark::kMicrosecond);
+// The walk runs first: the search's ratio is taken against it.
 BENCHMARK(PluginsBrowserTreeWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InjectorSearchTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InjectorTickAfterInjection)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectedLayerNames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // Copyright 青石鹤. All Rights Reserved.
 
 // The command set "zelToolsUe" across module reloads, when someone else made the context first.
+// TCommands keeps its instance per module, so the plug-in's is seen through the binding manager.
 
 #include "zelToolsUeCommands.h"
 
@@ -21,12 +22,11 @@ TEST(EditorCommands, RegisterReusesAContextTheBindingManagerKnowsAlready)
 	ASSERT_EQ(FInputBindingManager::Get().GetContextByName(TEXT("zelToolsUe")), Earlier);
 
 	ASSERT_TRUE(FModuleManager::Get().LoadModule(TEXT("zelToolsUe")) != nullptr);
-	EXPECT_EQ(&FzelToolsUeCommands::Get(), Earlier.Get());
-	EXPECT_EQ(FzelToolsUeCommands::Get().PluginAction, EarlierAction);
+	EXPECT_EQ(FInputBindingManager::Get().GetContextByName(TEXT("zelToolsUe")), Earlier);
+	EXPECT_EQ(Earlier->PluginAction, EarlierAction);
 	EXPECT_EQ(FInputBindingManager::Get().FindCommandInContext(TEXT("zelToolsUe"), TEXT("PluginAction")), EarlierAction);
 
 	Earlier.Reset();
 	FModuleManager::Get().UnloadModule(TEXT("zelToolsUe"));
 	EXPECT_FALSE(FInputBindingManager::Get().GetContextByName(TEXT("zelToolsUe")).IsValid());
-	EXPECT_FALSE(FzelToolsUeCommands::IsRegistered());
 }

@@ -52,21 +52,6 @@ TEST(FbxExportOptions, ClickStoresTheBoxKeyAndAcceptedResultCarriesEverything)
 	EXPECT_EQ(Contents(Result.BoolOptions), (std::map<std::string, bool>{{"ascii", false}, {"collision", true}}));
 }
 
-TEST(FbxExportOptions, CancelledResultIsThePassedInValuesUnchanged)
-{
-	FZelFbxExportDialogArgs Args;
-	Args.ExportDir = TEXT("\"D:/带引号\" ");
-	Args.Compat = TEXT("fbx_2019");
-	Args.CompatOptions = {TEXT("FBX_2019"), TEXT("FBX_2020")};
-	Args.DefaultOptionValues.Add(TEXT("ascii"), true);
-
-	const FZelFbxExportDialogResult Result = ZelFbxExportOptions::MakeCancelledResult(Args);
-	EXPECT_FALSE(Result.bAccepted);
-	EXPECT_EQ(ToUtf8(Result.ExportDir), "\"D:/带引号\" ");
-	EXPECT_EQ(ToUtf8(Result.FbxExportCompatibility), "fbx_2019");
-	EXPECT_EQ(Result.BoolOptions.Num(), 0);
-}
-
 TEST(FbxExportOptions, RecordsCopyDeeply)
 {
 	FZelFbxExportDialogArgs Args;

@@ -1,22 +1,19 @@
 #include "EditorUtilityLibrary.h"
 
-#include "Editor.h"
-#include "GameFramework/Actor.h"
-#include "Selection.h"
-#include "Subsystems/EditorActorSubsystem.h"
+#include "IContentBrowserSingleton.h"
 
 TArray<UObject*> UEditorUtilityLibrary::GetSelectedAssets()
 {
-	TArray<UObject*> Assets;
-	if (GEditor && GEditor->GetSelectedObjects())
-	{
-		GEditor->GetSelectedObjects()->GetSelectedObjects(Assets);
-	}
-	return Assets;
+	return IContentBrowserSingleton::Get().GetSelectedAssetObjects();
 }
 
-TArray<AActor*> UEditorUtilityLibrary::GetSelectionSet()
+void UEditorUtilityLibrary::SyncBrowserToFolders(const TArray<FString>& FolderList)
 {
-	UEditorActorSubsystem* Actors = GEditor ? GEditor->GetEditorSubsystem<UEditorActorSubsystem>() : nullptr;
-	return Actors ? Actors->GetSelectedLevelActors() : TArray<AActor*>();
+	IContentBrowserSingleton::Get().SyncBrowserToFolders(FolderList);
+}
+
+bool UEditorUtilityLibrary::GetCurrentContentBrowserPath(FString& OutPath)
+{
+	OutPath = IContentBrowserSingleton::Get().GetCurrentPath();
+	return !OutPath.IsEmpty();
 }

@@ -1,4 +1,5 @@
-// One row of the Layers panel: a layer of the level, held weakly.
+// One row of the Layers panel: a layer of the level, held weakly. Private to the module and not
+// exported: its members are defined in LayerViewModel.cpp.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -8,31 +9,19 @@
 class FLayerViewModel : public TSharedFromThis<FLayerViewModel>
 {
 public:
-	static TSharedRef<FLayerViewModel> Create(const TWeakObjectPtr<ULayer>& InLayer)
-	{
-		return MakeShareable(new FLayerViewModel(InLayer));
-	}
+	static TSharedRef<FLayerViewModel> Create(const TWeakObjectPtr<ULayer>& InLayer);
 
 	/** The layer's name, or None once the layer is gone. */
-	FName GetFName() const
-	{
-		const ULayer* Layer = DataSource.Get();
-		return Layer ? Layer->GetLayerName() : NAME_None;
-	}
-
-	FString GetName() const { return GetFName().ToString(); }
-
-	bool IsVisible() const
-	{
-		const ULayer* Layer = DataSource.Get();
-		return Layer && Layer->IsVisible();
-	}
+	FName GetFName() const;
+	FString GetName() const;
+	FText GetNameAsText() const;
+	bool IsVisible() const;
 
 	/** The layer shown by the row. */
-	const TWeakObjectPtr<ULayer> GetDataSource() const { return DataSource; }
+	const TWeakObjectPtr<ULayer> GetDataSource() const;
 
 private:
-	explicit FLayerViewModel(const TWeakObjectPtr<ULayer>& InLayer) : DataSource(InLayer) {}
+	explicit FLayerViewModel(const TWeakObjectPtr<ULayer>& InLayer);
 
 	TWeakObjectPtr<ULayer> DataSource;
 };

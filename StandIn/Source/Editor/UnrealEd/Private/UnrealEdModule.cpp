@@ -1,6 +1,7 @@
 // The UnrealEd module: on start-up it mounts plug-in content and loads the editor modules the
-// editor engine brings up at initialisation.
+// editor engine brings up at initialisation; while it is loaded GWarn is the editor's feedback context.
 #include "Editor.h"
+#include "FeedbackContextEditor.h"
 #include "Interfaces/IPluginManager.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
@@ -13,6 +14,8 @@ class FUnrealEdModule : public IModuleInterface
 public:
 	virtual void StartupModule() override
 	{
+		PreviousFeedbackContext = GWarn;
+		GWarn = &FeedbackContextEditor;
 		MountEnabledPluginContent();
 		if (!GEditor)
 		{
@@ -36,9 +39,16 @@ public:
 		{
 			GEditor->ResetTransaction(FText::GetEmpty());
 		}
+		if (GWarn == &FeedbackContextEditor)
+		{
+			GWarn = PreviousFeedbackContext;
+		}
 	}
 
 private:
+	FFeedbackContextEditor FeedbackContextEditor;
+	FFeedbackContext* PreviousFeedbackContext = nullptr;
+
 	/** "/<Plugin>/" for the content of every enabled plug-in (registering a mount point twice does nothing). */
 	static void MountEnabledPluginContent()
 	{

@@ -25,7 +25,6 @@ namespace LaunchEngineModules
 			TEXT("PluginBrowser"),
 			TEXT("UMG"),
 			TEXT("WebBrowser"),
-			TEXT("WebBrowserWidget"),
 		};
 		return Names;
 	}

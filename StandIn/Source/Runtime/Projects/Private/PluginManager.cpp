@@ -334,6 +334,16 @@ void FPluginManager::MountPlugin(FPlugin& Plugin)
 	{
 		const FString BinariesDir = Plugin.GetBaseDir() / TEXT("Binaries") / FPlatformProcess::GetBinariesSubdirectory();
 		FModuleManager::Get().AddBinariesDirectory(*BinariesDir, Plugin.GetLoadedFrom() == EPluginLoadedFrom::Project);
+		// An engine plug-in's binaries are built outside the engine's folder, in the same place
+		// relative to the engine's binaries as its folder is to the engine's.
+		FString RelativeToEngine = Plugin.GetBaseDir();
+		if (Plugin.GetLoadedFrom() == EPluginLoadedFrom::Engine && FPaths::MakePathRelativeTo(RelativeToEngine, *FPaths::EngineDir())
+			&& !RelativeToEngine.StartsWith(TEXT("..")))
+		{
+			const FString BuiltBinariesDir = FPaths::ConvertRelativePathToFull(FString(FPlatformProcess::BaseDir()) / TEXT("..") / RelativeToEngine
+				/ TEXT("Binaries") / FPlatformProcess::GetBinariesSubdirectory());
+			FModuleManager::Get().AddBinariesDirectory(*BuiltBinariesDir, false);
+		}
 	}
 	if (Plugin.CanContainContent())
 	{
@@ -384,9 +394,10 @@ bool FPluginManager::LoadModulesForEnabledPlugins(const ELoadingPhase::Type Load
 		for (const auto& Error : ModuleLoadErrors)
 		{
 			bSuccess = false;
-			const TCHAR* Why = Error.Value == EModuleLoadResult::FileNotFound ? TEXT("could not be found")
+			const TCHAR* Why = Error.Value == EModuleLoadResult::FileNotFound
+				? TEXT("could not be found. Please ensure the plugin is properly installed, otherwise consider disabling the plugin for this project")
 				: Error.Value == EModuleLoadResult::FailedToInitialize ? TEXT("could not be initialized successfully after it was loaded")
-				: TEXT("could not be loaded");
+				: TEXT("could not be loaded. There may be an operating system error or the module may not be properly set up");
 			UE_LOG(LogPluginManager, Error, TEXT("Plugin '%s' failed to load because module '%s' %s."), *Plugin->Name, *Error.Key.ToString(), Why);
 		}
 	}

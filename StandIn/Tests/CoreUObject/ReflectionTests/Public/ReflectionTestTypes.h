@@ -31,7 +31,7 @@ namespace EReflectionTestLegacy
  * Second paragraph.
  */
 USTRUCT(BlueprintType)
-struct FReflectionTestRecord
+struct STANDINREFLECTIONTESTS_API FReflectionTestRecord
 {
 	GENERATED_BODY()
 
@@ -109,7 +109,7 @@ struct FReflectionTestRecord
 
 /** Nests a record. */
 USTRUCT()
-struct FReflectionTestOuterRecord
+struct STANDINREFLECTIONTESTS_API FReflectionTestOuterRecord
 {
 	GENERATED_BODY()
 

@@ -3,6 +3,7 @@
 #include "EditorScriptingHelpers.h"
 #include "FileHelpers.h"
 #include "HAL/FileManager.h"
+#include "IContentBrowserSingleton.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
@@ -200,4 +201,26 @@ FString UEditorAssetLibrary::GetPathNameForLoadedAsset(UObject* LoadedAsset)
 		return FString();
 	}
 	return LoadedAsset->GetPathName();
+}
+
+void UEditorAssetLibrary::SyncBrowserToObjects(const TArray<FString>& AssetPaths)
+{
+	TArray<UObject*> Assets;
+	for (const FString& AssetPath : AssetPaths)
+	{
+		FString ObjectPath;
+		if (!ToObjectPath(TEXT("SyncBrowserToObjects"), AssetPath, ObjectPath))
+		{
+			continue;
+		}
+		if (UObject* Asset = EditorScriptingHelpers::FindOrLoadAsset(ObjectPath))
+		{
+			Assets.Add(Asset);
+		}
+		else
+		{
+			UE_LOG(LogEditorScripting, Error, TEXT("SyncBrowserToObjects. Cannot sync. The asset '%s' does not exist."), *ObjectPath);
+		}
+	}
+	IContentBrowserSingleton::Get().SyncBrowserToAssets(Assets);
 }

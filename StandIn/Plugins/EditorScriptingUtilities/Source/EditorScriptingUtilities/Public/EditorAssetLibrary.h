@@ -72,6 +72,13 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset")
 	static bool SaveLoadedAsset(UObject* AssetToSave, bool bOnlyIfIsDirty = true);
 
+	/**
+	 * Selects the assets in the Content Browser and shows the folder of the first one.
+	 * @param AssetPaths "/Game/Folder/Asset" or "/Game/Folder/Asset.Asset" for each asset.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Content Browser")
+	static void SyncBrowserToObjects(const TArray<FString>& AssetPaths);
+
 	/** The object path of a loaded asset ("/Game/Folder/Asset.Asset"); "" for an object that is not an asset. */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset")
 	static FString GetPathNameForLoadedAsset(UObject* LoadedAsset);

@@ -168,7 +168,7 @@ namespace PyCore
 				return false;
 			}
 		}
-		return PyEditor::InitializeModule(InUnrealModule);
+		return InitializeSlowTask(InUnrealModule) && PyEditor::InitializeModule(InUnrealModule);
 	}
 
 	PyObject* NewLogRedirect(ELogVerbosity::Type InVerbosity)

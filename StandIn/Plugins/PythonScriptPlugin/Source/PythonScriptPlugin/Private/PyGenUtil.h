@@ -64,7 +64,7 @@ namespace PyGenUtil
 	};
 
 	/** The engine's rule: words split at case changes (acronym runs kept together), joined by '_', keywords avoided. */
-	FString PythonizeName(const FString& InName, const EPythonizeNameCase InNameCase);
+	PYTHONSCRIPTPLUGIN_API FString PythonizeName(const FString& InName, const EPythonizeNameCase InNameCase);
 
 	/** Python name of a property or parameter (bool properties lose their 'b' prefix). */
 	FString GetPropertyPythonName(const FProperty* InProp);

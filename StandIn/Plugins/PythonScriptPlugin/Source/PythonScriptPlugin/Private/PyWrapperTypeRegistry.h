@@ -25,10 +25,11 @@ enum class EPyHelperType : uint8
 class FPyWrapperTypeRegistry
 {
 public:
-	static FPyWrapperTypeRegistry& Get();
+	/** Exported, with GenerateWrappedTypes, only for the stand-in's reflection test fixture. */
+	PYTHONSCRIPTPLUGIN_API static FPyWrapperTypeRegistry& Get();
 
 	/** Adds to the module `unreal` a wrapper type for every reflected class, struct and enum registered so far, plus the built-in helpers (Name, Text, Array, Map, Set, get_default_object, find_object, load_object, new_object, Object base methods). Safe to call again: only new types are added. */
-	void GenerateWrappedTypes(PyObject* UnrealModule);
+	PYTHONSCRIPTPLUGIN_API void GenerateWrappedTypes(PyObject* UnrealModule);
 
 	/** Forgets every Python object (called before the interpreter is finalised). */
 	void Reset();

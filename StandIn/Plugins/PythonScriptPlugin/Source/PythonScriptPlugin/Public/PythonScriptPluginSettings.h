@@ -5,18 +5,6 @@
 #include "Engine/DeveloperSettings.h"
 #include "PythonScriptPluginSettings.generated.h"
 
-/** Overrides the 'Python enabled' state of the plugin for the current user. */
-UENUM()
-enum class EPythonEnabledOverrideState : uint8
-{
-	/** Python is enabled or disabled as configured for the project. */
-	None,
-	/** Python is enabled regardless of the project configuration. */
-	Enable,
-	/** Python is disabled regardless of the project configuration. */
-	Disable,
-};
-
 /** Type hinting mode used when generating the Python stub and docstrings. */
 UENUM()
 enum class ETypeHintingMode : uint8
@@ -95,10 +83,6 @@ public:
 	/** Should Developer Mode be enabled on the Python interpreter (will also enable extra warnings (e.g., for deprecated code), and enable stub code generation for use with external IDEs). */
 	UPROPERTY(config, EditAnywhere, Category=Python, meta=(ConfigRestartRequired=true, DisplayName="Developer Mode"))
 	bool bDeveloperMode = false;
-
-	/** Override the 'Python enabled' state of the plug-in for this user. */
-	UPROPERTY(config, EditAnywhere, Category=Python, meta=(ConfigRestartRequired=true))
-	EPythonEnabledOverrideState EnablePythonOverride = EPythonEnabledOverrideState::None;
 
 	/** Type hinting mode used by the Python stub generator and the docstrings. */
 	UPROPERTY(config, EditAnywhere, Category=Python, meta=(EditCondition="bDeveloperMode", ConfigRestartRequired=true))

@@ -209,7 +209,7 @@ const TCHAR* FPlatformProcess::GetModuleExtension()
 
 void* FPlatformProcess::GetDllHandle(const TCHAR* Filename)
 {
-	void* Handle = dlopen(UE::Core::Private::ToNativePath(Filename).c_str(), RTLD_NOW | RTLD_GLOBAL);
+	void* Handle = dlopen(UE::Core::Private::ToNativePath(Filename).c_str(), RTLD_LAZY | RTLD_LOCAL);
 	if (!Handle)
 	{
 		const char* Error = dlerror();

@@ -1,5 +1,6 @@
-// The registration the header tool writes for reflected enums, for Core's message-box enums
-// (Misc/MessageDialog.h). Written out here because their declarations are Core's.
+// The registration the header tool writes for reflected enums and structs, for Core's message-box
+// enums (Misc/MessageDialog.h) and math structures (Math/Vector2D.h, Math/Color.h). Written out
+// here because their declarations are Core's.
 #include "UObject/NoExportTypes.h"
 
 #include "UObject/GeneratedCppIncludes.h"
@@ -65,6 +66,66 @@ UEnum* Z_Construct_UEnum_CoreUObject_EAppMsgCategory()
 		UEnum::ECppForm::EnumClass, EEnumFlags::None, Names, Values, UE_ARRAY_COUNT(Names), &BuildEAppMsgCategory);
 }
 
+namespace
+{
+	UScriptStruct* Z_Registration_Info_UScriptStruct_FVector2D = nullptr;
+	UScriptStruct* Z_Registration_Info_UScriptStruct_FLinearColor = nullptr;
+
+	template<typename StructType>
+	UScriptStruct::ICppStructOps* NewCoreStructOps()
+	{
+		return new UScriptStruct::TCppStructOps<StructType>();
+	}
+
+	template<typename PropertyType>
+	void AddCoreStructMember(UScriptStruct* Struct, const TCHAR* Name, int32 Offset, const TCHAR* ToolTip)
+	{
+		const EPropertyFlags Flags = CPF_Edit | CPF_BlueprintVisible | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash;
+		FProperty* Property = new PropertyType(Struct, Name, UECodeGen_Private::CompiledInFlags, Offset, Flags);
+		UECodeGen_Private::SetMetaData(Property, TEXT("ToolTip"), ToolTip);
+	}
+
+	void BuildFVector2D(UScriptStruct* Struct)
+	{
+		UECodeGen_Private::SetMetaData(Struct, TEXT("BlueprintType"), TEXT("true"));
+		UECodeGen_Private::SetMetaData(Struct, TEXT("ToolTip"), TEXT("A vector in 2-D space composed of components (X, Y) with floating point precision."));
+		AddCoreStructMember<FDoubleProperty>(Struct, TEXT("X"), STRUCT_OFFSET(FVector2D, X), TEXT("Vector's X component."));
+		AddCoreStructMember<FDoubleProperty>(Struct, TEXT("Y"), STRUCT_OFFSET(FVector2D, Y), TEXT("Vector's Y component."));
+	}
+
+	void BuildFLinearColor(UScriptStruct* Struct)
+	{
+		UECodeGen_Private::SetMetaData(Struct, TEXT("BlueprintType"), TEXT("true"));
+		UECodeGen_Private::SetMetaData(Struct, TEXT("ToolTip"), TEXT("A linear, 32-bit/component floating point RGBA color."));
+		AddCoreStructMember<FFloatProperty>(Struct, TEXT("R"), STRUCT_OFFSET(FLinearColor, R), TEXT("Red component."));
+		AddCoreStructMember<FFloatProperty>(Struct, TEXT("G"), STRUCT_OFFSET(FLinearColor, G), TEXT("Green component."));
+		AddCoreStructMember<FFloatProperty>(Struct, TEXT("B"), STRUCT_OFFSET(FLinearColor, B), TEXT("Blue component."));
+		AddCoreStructMember<FFloatProperty>(Struct, TEXT("A"), STRUCT_OFFSET(FLinearColor, A), TEXT("Alpha component."));
+	}
+}
+
+UScriptStruct* Z_Construct_UScriptStruct_FVector2D()
+{
+	return UECodeGen_Private::ConstructUScriptStruct(Z_Registration_Info_UScriptStruct_FVector2D, TEXT("/Script/CoreUObject"), TEXT("Vector2D"),
+		&NewCoreStructOps<FVector2D>, nullptr, (EStructFlags)(STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable), &BuildFVector2D);
+}
+
+UScriptStruct* Z_Construct_UScriptStruct_FLinearColor()
+{
+	return UECodeGen_Private::ConstructUScriptStruct(Z_Registration_Info_UScriptStruct_FLinearColor, TEXT("/Script/CoreUObject"), TEXT("LinearColor"),
+		&NewCoreStructOps<FLinearColor>, nullptr, (EStructFlags)(STRUCT_Native | STRUCT_Atomic | STRUCT_Immutable), &BuildFLinearColor);
+}
+
+UScriptStruct* TBaseStructure<FVector2D>::Get()
+{
+	return Z_Construct_UScriptStruct_FVector2D();
+}
+
+UScriptStruct* TBaseStructure<FLinearColor>::Get()
+{
+	return Z_Construct_UScriptStruct_FLinearColor();
+}
+
 template<> COREUOBJECT_API UEnum* StaticEnum<EAppMsgType::Type>()
 {
 	return Z_Construct_UEnum_CoreUObject_EAppMsgType();
@@ -85,7 +146,12 @@ static const FEnumRegisterCompiledInInfo Z_CompiledInDeferFile_NoExportTypes_FEn
 	{ &Z_Construct_UEnum_CoreUObject_EAppReturnType, TEXT("EAppReturnType") },
 	{ &Z_Construct_UEnum_CoreUObject_EAppMsgCategory, TEXT("EAppMsgCategory") },
 };
-static FRegisterCompiledInInfo Z_CompiledInDeferFile_NoExportTypes(TEXT("/Script/CoreUObject"), nullptr, 0, nullptr, 0,
+static const FStructRegisterCompiledInInfo Z_CompiledInDeferFile_NoExportTypes_FStructRegisterCompiledInInfo[] = {
+	{ &Z_Construct_UScriptStruct_FVector2D, TEXT("Vector2D") },
+	{ &Z_Construct_UScriptStruct_FLinearColor, TEXT("LinearColor") },
+};
+static FRegisterCompiledInInfo Z_CompiledInDeferFile_NoExportTypes(TEXT("/Script/CoreUObject"), nullptr, 0,
+	Z_CompiledInDeferFile_NoExportTypes_FStructRegisterCompiledInInfo, UE_ARRAY_COUNT(Z_CompiledInDeferFile_NoExportTypes_FStructRegisterCompiledInInfo),
 	Z_CompiledInDeferFile_NoExportTypes_FEnumRegisterCompiledInInfo, UE_ARRAY_COUNT(Z_CompiledInDeferFile_NoExportTypes_FEnumRegisterCompiledInInfo));
 
 PRAGMA_ENABLE_DEPRECATION_WARNINGS

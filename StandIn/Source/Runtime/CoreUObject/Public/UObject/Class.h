@@ -498,6 +498,18 @@ template<> struct TBaseStructure<FQuat> { COREUOBJECT_API static UScriptStruct* 
 template<> struct TBaseStructure<FTransform> { COREUOBJECT_API static UScriptStruct* Get(); };
 template<> struct TBaseStructure<FBox> { COREUOBJECT_API static UScriptStruct* Get(); };
 
+/** Core's math structures, reflected in /Script/CoreUObject (unreal.Vector2D, unreal.LinearColor); defined
+ * with the other reflection of Core's types in NoExportTypes.cpp. */
+template<> struct TBaseStructure<FVector2D>
+{
+	COREUOBJECT_API static UScriptStruct* Get();
+};
+
+template<> struct TBaseStructure<FLinearColor>
+{
+	COREUOBJECT_API static UScriptStruct* Get();
+};
+
 COREUOBJECT_API UClass* Z_Construct_UClass_UField_NoRegister();
 COREUOBJECT_API UClass* Z_Construct_UClass_UStruct_NoRegister();
 COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister();

@@ -1,0 +1,119 @@
+"""Timing of the texture tools against the bare `unreal` calls they make, as ratios in one run.
+
+- selectPowTex(1) and filterTexBySize(512, 8192) over 10,000 selected textures, against a plain
+  Python loop making the same `unreal` calls;
+- one in-place resize of a 4096x4096 texture (to 2048x2048), against the bare render-target calls
+  (create, draw, copy back) on the same texture.
+
+Run from the repository root after a build (not part of the test run):
+    PYTHONPATH=build/bin:StandIn/Tests/Common python3.11 Tests/Benchmarks/TextureTools.py
+"""
+
+import math
+import pathlib
+import shutil
+import tempfile
+import time
+
+import ue_automation as ue
+from standin_projects import write_project
+from standin_textures import write_texture
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+STAGED = ROOT / "build" / "Staged"
+SIZES = [(4, 4), (4, 3), (3, 4), (8, 2), (1, 1)]
+COUNT = 10_000
+
+
+def best_of(runs, function):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        function()
+        times.append(time.perf_counter() - start)
+    return min(times)
+
+
+def plain_select_pow(unreal):
+    is_pow = unreal.Array(str)
+    for asset in unreal.EditorUtilityLibrary.get_selected_assets():
+        path = asset.get_path_name()
+        try:
+            x, y = asset.blueprint_get_size_x(), asset.blueprint_get_size_y()
+            x_valid, y_valid = math.log2(x).is_integer(), math.log2(y).is_integer()
+            if asset.virtual_texture_streaming:
+                continue
+            if x_valid and y_valid:
+                is_pow.append(path)
+        except Exception:
+            pass
+    unreal.EditorAssetLibrary.sync_browser_to_objects(is_pow)
+
+
+def plain_filter(unreal, low, high):
+    target = unreal.Array(str)
+    for asset in unreal.EditorUtilityLibrary.get_selected_assets():
+        if not isinstance(asset, unreal.Texture2D):
+            continue
+        if asset.virtual_texture_streaming and len(asset.get_editor_property("asset_import_data").extract_filenames()) > 1:
+            continue
+        x, y = asset.blueprint_get_size_x(), asset.blueprint_get_size_y()
+        if low <= x <= high or low <= y <= high:
+            target.append(asset.get_path_name())
+    unreal.EditorAssetLibrary.sync_browser_to_objects(target)
+
+
+def bare_resize(unreal, world, texture, width, height):
+    target = unreal.RenderingLibrary.create_render_target2d(world, width, height, unreal.TextureRenderTargetFormat.RTF_RGBA8_SRGB,
+                                                            unreal.LinearColor(1, 1, 1, 1), True, True)
+    canvas, size, context = unreal.RenderingLibrary.begin_draw_canvas_to_render_target(world, target)
+    canvas.draw_texture(texture, unreal.Vector2D(0, 0), size, unreal.Vector2D(0, 0), unreal.Vector2D(1, 1),
+                        unreal.LinearColor(1, 1, 1, 1), unreal.BlendMode.BLEND_OPAQUE, 0.0, unreal.Vector2D(0.5, 0.5))
+    unreal.RenderingLibrary.end_draw_canvas_to_render_target(world, context)
+    unreal.RenderingLibrary.convert_render_target_to_texture2d_editor_only(world, target, texture)
+
+
+def main():
+    root = pathlib.Path(tempfile.mkdtemp(prefix="texture-bench-"))
+    content = root / "Content"
+    paths = [write_texture(content, f"/Game/Bench/T{i:05d}", [[(i % 256, 0, 0, 255)] * w] * h)
+             for i, (w, h) in ((i, SIZES[i % len(SIZES)]) for i in range(COUNT))]
+    row = bytes(value for x in range(4096) for value in (x % 256, (x * 7) % 256, 128, 255))
+    large = [write_texture(content, f"/Game/Big/Large{i}", row * 4096, size=(4096, 4096)) for i in range(2)]
+    shutil.copytree(STAGED / "zelToolsUe", root / "Plugins" / "zelToolsUe")
+    project = write_project(root, "TextureBench", ("PythonScriptPlugin", "EditorScriptingUtilities", "zelToolsUe"))
+    ue.boot(str(project), args="-unattended")
+    import unreal
+    import zelTex_def
+
+    for path in paths:
+        unreal.EditorAssetLibrary.load_asset(path)
+    unreal.EditorAssetLibrary.sync_browser_to_objects(paths)
+    rows = [
+        ("selectPowTex(1), 10,000 textures", lambda: zelTex_def.selectPowTex(1), lambda: plain_select_pow(unreal)),
+        ("filterTexBySize(512, 8192), 10,000 textures", lambda: zelTex_def.filterTexBySize(512, 8192), lambda: plain_filter(unreal, 512, 8192)),
+    ]
+    for label, tool, plain in rows:
+        unreal.EditorAssetLibrary.sync_browser_to_objects(paths)
+        tool_time = best_of(3, tool)
+        unreal.EditorAssetLibrary.sync_browser_to_objects(paths)
+        plain_time = best_of(3, plain)
+        print(f"{label}: tool {tool_time * 1000:.1f} ms, plain loop {plain_time * 1000:.1f} ms, ratio {tool_time / plain_time:.2f}")
+
+    world = unreal.get_editor_subsystem(unreal.UnrealEditorSubsystem).get_editor_world()
+    first, second = (unreal.EditorAssetLibrary.load_asset(path) for path in large)
+    unreal.EditorAssetLibrary.sync_browser_to_objects([large[0]])
+    start = time.perf_counter()
+    zelTex_def.reduceTexture(2048, 2048)
+    tool_time = time.perf_counter() - start
+    start = time.perf_counter()
+    bare_resize(unreal, world, second, 2048, 2048)
+    bare_time = time.perf_counter() - start
+    print(f"reduceTexture 4096x4096 -> 2048x2048: tool {tool_time * 1000:.0f} ms (with the save), "
+          f"bare render-target calls {bare_time * 1000:.0f} ms, ratio {tool_time / bare_time:.2f}")
+    ue.shutdown()
+    shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

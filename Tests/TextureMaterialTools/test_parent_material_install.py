@@ -1,0 +1,111 @@
+"""CopyParentMaterial: the parent-material library copied into /Game/ZEL_Common/ParentMaterial."""
+
+import os
+import shutil
+import stat
+
+import pytest
+
+from conftest import LAYER_PARENTS, MATERIAL_PARENTS, printed, python_lines
+
+CONFIRM = "初始化完成后，将会覆盖'/Game/ZEL_Common'所有内容，是否继续? 如果继续 请在初始化完成后保存所有资产"
+
+
+@pytest.fixture
+def installed(content):
+    folder = content / "ZEL_Common"
+
+    def remove():
+        if folder.exists():
+            for path in folder.rglob("*"):
+                os.chmod(path, 0o755 if path.is_dir() else 0o644)
+            shutil.rmtree(folder)
+
+    remove()
+    yield folder / "ParentMaterial"
+    remove()
+
+
+def installed_files(folder):
+    return sorted(str(path.relative_to(folder)) for path in folder.rglob("*") if path.is_file())
+
+
+EXPECTED = sorted([f"{name}.uasset" for name in MATERIAL_PARENTS] + [f"layerMatFun/{name}.uasset" for name in LAYER_PARENTS])
+
+
+def test_plugin_content_folder_is_the_parent_of_the_modules_folder(zel_mat, plugin_content):
+    assert zel_mat.zelToolsPlugingPath == str(plugin_content)
+    assert zel_mat.sourceParentMaterialPath == str(plugin_content) + "/ParentMaterial"
+    assert zel_mat.absTargetParentMaterialPath.endswith("/Content/ZEL_Common/ParentMaterial")
+
+
+def test_cancel_only_logs(ue, unreal, zel_mat, installed):
+    ue.answer_message(unreal.AppReturnType.CANCEL)
+    mark = ue.log_mark()
+    assert zel_mat.CopyParentMaterial() is None
+    box, = ue.message_boxes()
+    assert (box["title"], box["message"], box["type"]) == ("材质初始化", CONFIRM, "OK_CANCEL")
+    assert python_lines(ue, mark)[-1] == "取消初始化母材质"
+    assert not installed.parent.exists()
+
+
+def test_first_install_copies_marks_read_only_shows_the_folder_and_asks_to_restart(ue, unreal, zel_mat, installed, plugin_content, capsys):
+    ue.answer_message(unreal.AppReturnType.OK)      # install
+    ue.answer_message(unreal.AppReturnType.CANCEL)  # restart
+    printed(capsys)
+    assert zel_mat.CopyParentMaterial() is None
+
+    assert installed_files(installed) == EXPECTED
+    for name in EXPECTED:
+        path = installed / name
+        assert stat.S_IMODE(path.stat().st_mode) == stat.S_IREAD
+        assert path.read_bytes() == (plugin_content / "ParentMaterial" / name).read_bytes()
+    lines = printed(capsys)
+    assert "yes" not in lines
+    assert lines.count("设置成功") == len(EXPECTED)
+    assert unreal.EditorUtilityLibrary.get_current_content_browser_path() == "/Game/ZEL_Common/ParentMaterial"
+    assert [box["title"] for box in ue.message_boxes()] == ["材质初始化", "Confirmation Dialog"]
+
+
+def test_reinstall_over_read_only_files_replaces_them_and_keeps_extra_files(ue, unreal, zel_mat, installed, plugin_content, capsys):
+    for _ in range(2):
+        ue.answer_message(unreal.AppReturnType.OK)
+        ue.answer_message(unreal.AppReturnType.CANCEL)
+    zel_mat.CopyParentMaterial()
+    extra = installed / "layerMatFun" / "Mine.uasset"
+    os.chmod(installed / "layerMatFun", 0o755)
+    extra.write_text("mine", encoding="utf-8")
+    changed = installed / "BaseShader_NoVT.uasset"
+    os.chmod(changed, 0o644)
+    changed.write_text("old", encoding="utf-8")
+    os.chmod(changed, stat.S_IREAD)
+
+    printed(capsys)
+    zel_mat.CopyParentMaterial()
+    lines = printed(capsys)
+    walked = [line for line in lines if line.startswith(str(installed))]
+    assert sorted(walked) == sorted(str(installed / name) for name in EXPECTED + ["layerMatFun/Mine.uasset"])
+    assert lines.count("yes") == len(walked)
+    assert changed.read_bytes() == (plugin_content / "ParentMaterial" / "BaseShader_NoVT.uasset").read_bytes()
+    assert extra.read_text(encoding="utf-8") == "mine"
+    for name in EXPECTED + ["layerMatFun/Mine.uasset"]:
+        assert stat.S_IMODE((installed / name).stat().st_mode) == stat.S_IREAD
+
+
+def test_a_missing_library_shows_the_error_and_stops(ue, unreal, zel_mat, installed, tmp_path, monkeypatch, capsys):
+    monkeypatch.setattr(zel_mat, "sourceParentMaterialPath", str(tmp_path / "NoLibrary"))
+    unreal.EditorUtilityLibrary.sync_browser_to_folders(["/Game"])
+    ue.answer_message(unreal.AppReturnType.OK)
+    printed(capsys)
+    assert zel_mat.CopyParentMaterial() is None
+    first, error = ue.message_boxes()
+    assert error["title"] == "严重错误" and error["type"] == "OK"
+    assert error["message"].startswith("初始化母材质时发生错误: ") and "NoLibrary" in error["message"]
+    assert "设置成功" not in printed(capsys)
+    assert not installed.exists()
+    assert unreal.EditorUtilityLibrary.get_current_content_browser_path() == "/Game"
+
+
+def test_takes_no_arguments(zel_mat):
+    with pytest.raises(TypeError):
+        zel_mat.CopyParentMaterial(1)
