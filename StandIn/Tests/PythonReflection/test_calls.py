@@ -33,8 +33,9 @@ def test_defaults_of_every_kind(unreal):
     assert lib.describe_defaults(color=unreal.PyTestColor.RTF_RGBA8, tag="Walls", text="x", scale=2) == "3|2.00|1|3|Walls|x"
 
 
-def test_a_bool_result_with_out_parameters_gives_the_outputs_or_none(unreal):
+def test_return_value_then_out_parameters(unreal):
     lib = unreal.PyTestLibrary
+    # A bool result beside out parameters decides between the outputs and None.
     assert lib.split_name("Layer.Walls") == ("Layer", "Walls")
     assert lib.split_name("a-b", separator="-") == ("a", "b")
     assert lib.split_name("nothing") is None

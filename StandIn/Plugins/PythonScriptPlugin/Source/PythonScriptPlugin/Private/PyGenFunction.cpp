@@ -41,15 +41,14 @@ namespace
 		std::vector<FGeneratedParam> Inputs;
 		/** Return value first, then the output parameters in order. */
 		std::vector<const FProperty*> Outputs;
+		/**
+		 * A bool return value beside output parameters: it says whether they hold a result, and the
+		 * call gives the outputs, or None when it is false. Not among Outputs.
+		 */
+		const FBoolProperty* SuccessParam = nullptr;
 		FPyObjectPtr Name;
 		FPyObjectPtr Doc;
 	};
-
-	/** A bool result next to out parameters tells whether the outputs are valid (None when false). */
-	bool HasValidityResult(const FGeneratedFunction& InInfo)
-	{
-		return InInfo.Outputs.size() > 1 && InInfo.Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(InInfo.Outputs[0]) != nullptr;
-	}
 
 	struct FPyGenFunction
 	{
@@ -162,15 +161,14 @@ namespace
 			}
 			return nullptr;
 		}
-		// Structs and containers: the default text imported ("(X=1.0,Y=1.0)"), or "X,Y,Z" filling a struct's
-		// numbers in order, else the default-constructed value.
+		// Structs and containers: the default text imported ("(X=1.0,Y=1.0)"), or "X,Y,Z" filling the
+		// struct's numbers in order (vectors and rotators), else the default-constructed value.
 		PyConversion::FPropertyValueScratch Scratch(InProp);
-		const FStructProperty* StructProp = CastField<const FStructProperty>(InProp);
-		if (StructProp && Text.StartsWith(TEXT("(")))
+		if (!Text.IsEmpty() && Text.StartsWith(TEXT("(")) && CastField<const FStructProperty>(InProp))
 		{
 			InProp->ImportText_Direct(*Text, Scratch.Get(), nullptr, PPF_None);
 		}
-		else if (StructProp && Text.Contains(TEXT(",")))
+		else if (const FStructProperty* StructProp = CastField<const FStructProperty>(InProp); StructProp && Text.Contains(TEXT(",")))
 		{
 			TArray<FString> Parts;
 			Text.ParseIntoArray(Parts, TEXT(","));
@@ -250,16 +248,16 @@ namespace
 		}
 		else
 		{
-			const bool bOrNone = HasValidityResult(InInfo);
-			const size_t First = bOrNone ? 1 : 0;
-			const bool bTuple = InInfo.Outputs.size() - First > 1;
-			Signature += bTuple ? TEXT("(") : TEXT("");
-			for (size_t Index = First; Index < InInfo.Outputs.size(); ++Index)
+			Signature += TEXT("(");
+			for (size_t Index = 0; Index < InInfo.Outputs.size(); ++Index)
 			{
-				Signature += (Index > First ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
+				Signature += (Index > 0 ? TEXT(", ") : TEXT("")) + PyGenUtil::GetPropertyTypePythonName(InInfo.Outputs[Index]);
 			}
-			Signature += bTuple ? TEXT(")") : TEXT("");
-			Signature += bOrNone ? TEXT(" or None") : TEXT("");
+			Signature += TEXT(")");
+		}
+		if (InInfo.SuccessParam)
+		{
+			Signature += TEXT(" or None");
 		}
 
 		const FDocParts Parts = SplitTooltip(PyGenUtil::GetFieldTooltip(InFunc));
@@ -440,27 +438,19 @@ namespace
 			Info.SelfStruct->CopyScriptStruct(SelfValue->Data, Info.SelfParam->ContainerPtrToValuePtr<void>(Params.Get()));
 		}
 
-		if (Info.Outputs.empty())
+		if (Info.SuccessParam && !Info.SuccessParam->GetPropertyValue(Info.SuccessParam->ContainerPtrToValuePtr<void>(Params.Get())))
 		{
 			Py_RETURN_NONE;
 		}
-		// A bool result with out parameters says whether the outputs are valid: None when false,
-		// else the outputs alone.
-		size_t FirstOutput = 0;
-		if (HasValidityResult(Info))
+		const std::vector<const FProperty*>& Outputs = Info.Outputs;
+		if (Outputs.empty())
 		{
-			const FBoolProperty* BoolResult = CastField<const FBoolProperty>(Info.Outputs[0]);
-			if (!BoolResult->GetPropertyValue(BoolResult->ContainerPtrToValuePtr<void>(Params.Get())))
-			{
-				Py_RETURN_NONE;
-			}
-			FirstOutput = 1;
+			Py_RETURN_NONE;
 		}
-		const size_t NumResults = Info.Outputs.size() - FirstOutput;
-		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(NumResults)));
-		for (size_t Index = 0; Index < NumResults; ++Index)
+		FPyObjectPtr Results = FPyObjectPtr::StealReference(PyTuple_New(static_cast<Py_ssize_t>(Outputs.size())));
+		for (size_t Index = 0; Index < Outputs.size(); ++Index)
 		{
-			const FProperty* Output = Info.Outputs[FirstOutput + Index];
+			const FProperty* Output = Outputs[Index];
 			PyObject* Value = PyConversion::Pythonize(Output, Output->ContainerPtrToValuePtr<void>(Params.Get()));
 			if (!Value)
 			{
@@ -468,7 +458,7 @@ namespace
 			}
 			PyTuple_SET_ITEM(Results.Get(), static_cast<Py_ssize_t>(Index), Value);
 		}
-		if (NumResults == 1)
+		if (Outputs.size() == 1)
 		{
 			return Py_NewRef(PyTuple_GET_ITEM(Results.Get(), 0));
 		}
@@ -579,6 +569,11 @@ PyObject* CreateDescriptor(const UClass* InClass, const UFunction* InFunc, const
 			Info->Outputs.push_back(Param);
 		}
 	}
+	if (Info->Outputs.size() > 1 && Info->Outputs[0]->HasAnyPropertyFlags(CPF_ReturnParm) && CastField<const FBoolProperty>(Info->Outputs[0]))
+	{
+		Info->SuccessParam = CastField<const FBoolProperty>(Info->Outputs[0]);
+		Info->Outputs.erase(Info->Outputs.begin());
+	}
 	Info->Doc = FPyObjectPtr::StealReference(BuildDoc(*Info, InFunc));
 	if (!Info->Name || !Info->Doc)
 	{
@@ -609,6 +604,17 @@ const UScriptStruct* GetScriptMethodStruct(const UFunction* InFunc)
 	TFieldIterator<FProperty> It(InFunc);
 	const FStructProperty* First = It && It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_ReturnParm) ? CastField<const FStructProperty>(*It) : nullptr;
 	return First ? First->Struct : nullptr;
+}
+
+const UClass* GetScriptMethodClass(const UFunction* InFunc)
+{
+	if (!InFunc->HasAnyFunctionFlags(FUNC_Static) || !InFunc->HasMetaData(TEXT("ScriptMethod")) || !PyGenUtil::ShouldExportFunction(InFunc))
+	{
+		return nullptr;
+	}
+	TFieldIterator<FProperty> It(InFunc);
+	const FObjectProperty* First = It && It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_ReturnParm) ? CastField<const FObjectProperty>(*It) : nullptr;
+	return First && !CastField<const FClassProperty>(First) ? First->PropertyClass : nullptr;
 }
 
 FString GetScriptMethodPythonName(const UFunction* InFunc)

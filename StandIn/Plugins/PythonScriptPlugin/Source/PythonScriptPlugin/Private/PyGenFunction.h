@@ -28,6 +28,9 @@ namespace PyGenFunction
 	/** The method's Python name: the "ScriptMethod" value in snake_case, or the function's own name. */
 	FString GetScriptMethodPythonName(const UFunction* InFunc);
 
+	/** For a static ScriptMethod function whose first parameter is an object: that parameter's class (the method's owner); else null. */
+	const UClass* GetScriptMethodClass(const UFunction* InFunc);
+
 	/**
 	 * New descriptor of a script method (new reference): called on a struct value, which becomes the
 	 * function's first parameter; a parameter taken by reference writes the changed value back.

@@ -233,6 +233,27 @@ bool FPyWrapperTypeRegistry::AddScriptMethods(const UClass* InClass)
 {
 	for (TFieldIterator<UFunction> It(InClass, EFieldIteratorFlags::ExcludeSuper); It; ++It)
 	{
+		// A method of an object type: the library function, given the object as its first argument.
+		if (const UClass* SelfClass = PyGenFunction::GetScriptMethodClass(*It))
+		{
+			PyTypeObject* ClassType = GetWrappedClassType(SelfClass);
+			FPyObjectPtr Name = FPyObjectPtr::StealReference(PyGenUtil::ToPyString(PyGenFunction::GetScriptMethodPythonName(*It)));
+			if (!ClassType || !Name)
+			{
+				return false;
+			}
+			if (PyDict_Contains(ClassType->tp_dict, Name.Get()))
+			{
+				continue;
+			}
+			FPyObjectPtr Function = FPyObjectPtr::StealReference(PyGenFunction::Create(InClass, *It, PyGenUtil::GetTypePythonName(SelfClass)));
+			FPyObjectPtr Method = FPyObjectPtr::StealReference(Function ? PyInstanceMethod_New(Function.Get()) : nullptr);
+			if (!Method || PyObject_SetAttr(reinterpret_cast<PyObject*>(ClassType), Name.Get(), Method.Get()) != 0)
+			{
+				return false;
+			}
+			continue;
+		}
 		const UScriptStruct* Struct = PyGenFunction::GetScriptMethodStruct(*It);
 		PyTypeObject* StructType = Struct ? GetWrappedStructType(Struct) : nullptr;
 		if (!StructType)

@@ -37,8 +37,6 @@ public:
 	UNREALED_API void SetEditorWorld(UWorld* InWorld);
 
 	UNREALED_API USelection* GetSelectedActors() const { return SelectedActors; }
-	/** The objects selected outside the level: the Content Browser's assets, in selection order. */
-	UNREALED_API USelection* GetSelectedObjects() const { return SelectedObjects; }
 	UNREALED_API void SelectActor(AActor* Actor, bool bInSelected, bool bNotify, bool bSelectEvenIfHidden = false, bool bForceRefresh = false);
 	UNREALED_API void SelectNone(bool bNoteSelectionChange, bool bDeselectBSPSurfs, bool WarnAboutManyActors = true);
 
@@ -67,9 +65,6 @@ private:
 
 	UPROPERTY()
 	TObjectPtr<USelection> SelectedActors;
-
-	UPROPERTY()
-	TObjectPtr<USelection> SelectedObjects;
 
 	UPROPERTY()
 	TArray<TObjectPtr<UEditorSubsystem>> Subsystems;

@@ -19,10 +19,6 @@ void UEditorEngine::InitEditor()
 	{
 		SelectedActors = NewObject<USelection>(this, TEXT("SelectedActors"));
 	}
-	if (!SelectedObjects)
-	{
-		SelectedObjects = NewObject<USelection>(this, TEXT("SelectedObjects"));
-	}
 	if (!EditorWorldContext.World())
 	{
 		UWorld* World = NewObject<UWorld>(GetTransientPackage(), TEXT("Untitled"), RF_Transactional);

@@ -1,0 +1,7 @@
+#include "UDynamicMesh.h"
+
+UDynamicMesh* UDynamicMesh::Reset()
+{
+	Mesh.Empty();
+	return this;
+}
