@@ -100,7 +100,6 @@ namespace UeAutomation
 			UEditorEngine& Editor = RequireEditor("new_level");
 			Editor.ResetTransaction(FText::GetEmpty());
 			Editor.SelectNone(false, true);
-			Editor.GetSelectedObjects()->DeselectAll();
 			IContentBrowserSingleton::Get().SyncBrowserToAssets(TArray<UObject*>());
 			UWorld* World = Editor.GetEditorWorldContext().World();
 			World->Layers.Reset();

@@ -12,8 +12,10 @@ class UAssetExportTask;
 
 ENGINE_API DECLARE_LOG_CATEGORY_EXTERN(LogExporter, Log, All);
 
+// MinimalAPI in the engine; exported whole here because ELF keeps a class's vtable where its first
+// virtual is defined, and the editor's exporters derive from it in another module.
 UCLASS(Abstract, Transient, MinimalAPI)
-class UExporter : public UObject
+class ENGINE_API UExporter : public UObject
 {
 	GENERATED_BODY()
 
