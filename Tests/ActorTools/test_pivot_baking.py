@@ -1,5 +1,3 @@
-"""Pivot-to-bottom baking cases. Not collected yet (the name is not test_*): they run once the stand-in
-binds Geometry Script's script methods on DynamicMesh; rename to test_pivot.py then."""
 """Pivot-to-bottom baking: vertices move so the bounds' bottom centre is the origin, actors make up for it."""
 
 import pytest
