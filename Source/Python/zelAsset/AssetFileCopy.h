@@ -273,12 +273,18 @@ namespace ZelAsset
 		const py::object MakeDirs = Os.attr("makedirs");
 		const py::object DirName = Os.attr("path").attr("dirname");
 		const py::object Log = Unreal.attr("log");
+		py::set MadeFolders;
 		py::list Copied;
 		for (const py::handle Entry : Plan)
 		{
 			const py::object Source = Entry[py::int_(0)];
 			const py::object Destination = Entry[py::int_(1)];
-			MakeDirs(DirName(Destination), py::arg("exist_ok") = true);
+			const py::object Folder = DirName(Destination);
+			if (!MadeFolders.contains(Folder))
+			{
+				MakeDirs(Folder, py::arg("exist_ok") = true);
+				MadeFolders.add(Folder);
+			}
 			CopyWithMetadata(Module, Source, Destination);
 			Log("复制：" + Text(Source) + " -> " + Text(Destination));
 			Copied.append(py::make_tuple(Source, Destination));

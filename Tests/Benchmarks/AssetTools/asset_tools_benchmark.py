@@ -65,7 +65,7 @@ def bare_nanite_loop(unreal):
 
 
 def bench_nanite(ue, unreal, zel_asset, fixtures, count, runs):
-    meshes = fixtures.make_meshes(ue, unreal, count)
+    meshes = [ue.make_box_mesh("/Game/BenchMeshes/SM_%05d" % index) for index in range(count)]
     fixtures.select_assets(ue, meshes)
     bare = best_of(runs, lambda: bare_nanite_loop(unreal))
     tool = best_of(runs, zel_asset.SetNaniteToSelectStaticMesh)
@@ -100,6 +100,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--count", type=int, default=10000)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--copy-only", action="store_true", help="time the asset copy alone")
     options = parser.parse_args()
 
     import ue_automation as ue
@@ -112,8 +113,9 @@ def main():
         import unreal
         import zelAsset_def
 
-        bare, tool = bench_nanite(ue, unreal, zelAsset_def, fixtures, options.count, options.runs)
-        print("Nanite settings, %d meshes: bare calls %.3f s, tool %.3f s, ratio %.2f (goal <= 1.2)" % (options.count, bare, tool, tool / bare))
+        if not options.copy_only:
+            bare, tool = bench_nanite(ue, unreal, zelAsset_def, fixtures, options.count, options.runs)
+            print("Nanite settings, %d meshes: bare calls %.3f s, tool %.3f s, ratio %.2f (goal <= 1.2)" % (options.count, bare, tool, tool / bare))
         floor, tool = bench_copy(ue, unreal, zelAsset_def, fixtures, project_file.parent, work, options.count, options.runs)
         print("Asset copy, %d package files: cp --preserve %.3f s, tool %.3f s, ratio %.2f (goal <= 1.5)" % (options.count, floor, tool, tool / floor))
         ue.shutdown()
