@@ -232,10 +232,13 @@ def test_in_place_overwrite_renames_locked_files_aside(run, ue, layout, monkeypa
     dll = str(layout["root"] / "Binaries/Win64/UnrealEditor-zelToolsUe.dll")
     lock = _locked_folder(root)
     # a loaded library: it cannot be written or deleted, only renamed
-    Faults(monkeypatch, lambda i, name, args: lock(i, name, args)
-           or (name in ("copy2",) and args[1] == dll and os.path.exists(dll))
-           or (name in ("remove", "unlink") and str(args[0]) == dll + ".zelupdate-old"))
+    faults = Faults(monkeypatch, lambda i, name, args: lock(i, name, args)
+                    or (name in ("copy2",) and args[1] == dll and os.path.exists(dll))
+                    or (name in ("remove", "unlink") and str(args[0]) == dll + ".zelupdate-old"))
     assert install(run, layout) is True
+    # the descriptor is written last, so an interrupted overwrite still reads as the old version
+    written = [args[1] for name, args in faults.calls if name == "copy2" and str(args[1]).startswith(root + os.sep)]
+    assert len(written) == len(NEW) and written[-1] == os.path.join(root, "zelToolsUe.uplugin")
     tree = read_tree(layout["root"])
     assert tree == {**IN_PLACE, "Binaries/Win64/UnrealEditor-zelToolsUe.dll.zelupdate-old": "old dll"}
     assert leftovers(layout) == []

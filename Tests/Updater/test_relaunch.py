@@ -102,11 +102,12 @@ def test_unattended_restart_asks_nothing(run, ue, tmp_path):
 
 def test_detached_start_passes_every_argument_intact_without_a_shell(zel_editor, tmp_path):
     out = tmp_path / ("out " + ODD + ".json")
-    script = "import json, sys; open(sys.argv[1], 'w', encoding='utf-8').write(json.dumps(sys.argv[2:]))"
+    script = ("import json, os, sys; open(sys.argv[1] + '.part', 'w', encoding='utf-8').write(json.dumps(sys.argv[2:]));"
+              " os.replace(sys.argv[1] + '.part', sys.argv[1])")
     arguments = [ODD, "a b", "", "%USERPROFILE%", "back\\slash\\\"quote\\"]
     zel_editor._start_detached([sys.executable, "-c", script, str(out), *arguments])
     deadline = time.monotonic() + 20
-    while not out.exists() or not out.read_text(encoding="utf-8"):
+    while not out.exists():
         assert time.monotonic() < deadline, "the detached process never ran"
         time.sleep(0.05)
     assert json.loads(out.read_text(encoding="utf-8")) == arguments
@@ -172,7 +173,7 @@ def test_the_relauncher_waits_for_the_editor_then_starts_it_on_the_same_project(
     sessions = []
     try:
         assert old.wait(timeout=60) == 0
-        _wait_for(lambda: marks.exists() and len(marks.read_text(encoding="utf-8").splitlines()) == 2)
+        _wait_for(lambda: marks.exists() and marks.read_text(encoding="utf-8").count("\n") == 2)
         sessions = [json.loads(line) for line in marks.read_text(encoding="utf-8").splitlines()]
         first, second = sessions
         assert first["pid"] == old.pid and second["pid"] != old.pid

@@ -184,27 +184,33 @@ def test_fault_at_a_step_leaves_the_old_version(ue, installed, server, zel_edito
 
 
 def test_cancel_at_every_progress_step(ue, installed, server, zel_editor):
+    import shutil
+
     publish(server)
-    outcomes = []
-    frame = 1
-    while True:
-        ue.reset()
-        ue.answer_message("YES")
-        ue.cancel_slow_task(at_frame=frame)
-        result = update(zel_editor)
-        tree = read_tree(installed["root"])
-        if result is False:
-            # cancelled: nothing changed, nothing left
-            assert tree == OLD, frame
-            assert work_files(installed) == [], (frame, work_files(installed))
-            assert any(line.endswith("，本地插件未做任何改动") for line in python_lines(ue)), frame
-            outcomes.append(frame)
-            frame += 1
-            continue
-        # the cancel came after the last cancellable step: the update went through
-        assert result is True and tree == new_tree()
-        break
-    assert len(outcomes) >= 3
+    cancelled = {}
+    for title in ("下载发布包", "解压发布包", "准备新插件"):
+        frame = 1
+        while True:
+            ue.reset()
+            ue.answer_message("YES")
+            ue.cancel_slow_task(at_frame=frame, title=title)
+            result = update(zel_editor)
+            tree = read_tree(installed["root"])
+            if result is False:
+                # cancelled: nothing changed, nothing left
+                assert tree == OLD, (title, frame)
+                assert work_files(installed) == [], (title, frame, work_files(installed))
+                assert any(line.endswith("，本地插件未做任何改动") for line in python_lines(ue)), (title, frame)
+                frame += 1
+                continue
+            # the cancel came after the step's last file: the update went through
+            assert result is True and tree == new_tree(), (title, frame)
+            shutil.rmtree(installed["root"])
+            write_tree(installed["root"], OLD)
+            break
+        cancelled[title] = frame - 1
+    assert all(cancelled.values()), cancelled
+    print(f"cancel matrix: cancellable steps per progress display {cancelled}")
 
 
 def test_preparation_failure_keeps_the_zip_and_removes_the_package_folder(ue, installed, server, zel_editor):
