@@ -12,8 +12,9 @@ class UAssetExportTask;
 
 ENGINE_API DECLARE_LOG_CATEGORY_EXTERN(LogExporter, Log, All);
 
-UCLASS(Abstract, Transient, MinimalAPI)
-class UExporter : public UObject
+// Exported whole: the exporters of other modules derive from it, so its vtable must be visible.
+UCLASS(Abstract, Transient)
+class ENGINE_API UExporter : public UObject
 {
 	GENERATED_BODY()
 
@@ -35,28 +36,28 @@ public:
 	TArray<FString> FormatDescription;
 
 	/** The file being written by the export in progress. */
-	ENGINE_API static FString CurrentFilename;
+	static FString CurrentFilename;
 
 	/** Whether this exporter writes objects like Object. */
-	ENGINE_API virtual bool SupportsObject(UObject* Object) const;
+	virtual bool SupportsObject(UObject* Object) const;
 
 	/**
 	 * Writes Object to CurrentFilename in the format Type. Failures are logged and reported to
 	 * Warn; the result says whether the file was written.
 	 */
-	ENGINE_API virtual bool ExportBinary(UObject* Object, const TCHAR* Type, FFeedbackContext* Warn);
+	virtual bool ExportBinary(UObject* Object, const TCHAR* Type, FFeedbackContext* Warn);
 
 	/** The exporter that writes Object as Filetype: the one whose supported class is the closest base of the object's class. */
-	ENGINE_API static UExporter* FindExporter(UObject* Object, const TCHAR* Filetype);
+	static UExporter* FindExporter(UObject* Object, const TCHAR* Filetype);
 
 	/** Export the given object to file.  Overwrites existing files. */
 	UFUNCTION(BlueprintCallable, Category = "Miscellaneous")
-	static ENGINE_API bool RunAssetExportTask(UAssetExportTask* Task);
+	static bool RunAssetExportTask(UAssetExportTask* Task);
 
 	/** Export the given objects to file.  Overwrites existing files. */
 	UFUNCTION(BlueprintCallable, Category = "Miscellaneous")
-	static ENGINE_API bool RunAssetExportTasks(const TArray<UAssetExportTask*>& ExportTasks);
+	static bool RunAssetExportTasks(const TArray<UAssetExportTask*>& ExportTasks);
 
 	/** True while an automated task runs: exporters then ask nothing. */
-	ENGINE_API bool GetBatchMode() const;
+	bool GetBatchMode() const;
 };
