@@ -36,7 +36,7 @@ def test_each_layer_is_one_file_with_exactly_its_actors(ue, unreal, zel_actor, a
     assert translation(a["Table"][0]) == [0, 0, 300]
     # A yaw of 90 degrees turns +X onto +Y, which the file's mirrored Y shows as -Y.
     table = a["Table"][0]
-    assert [round(table[0], 6), round(table[4], 6)] == [0, -1]
+    assert [round(table[i], 6) for i in (0, 1, 2, 4, 5, 6, 8, 9, 10)] == [0, 1, 0, -1, 0, 0, 0, 0, 1]
     assert list(fbx_nodes(out / "B.fbx")) == ["Lamp"]
 
     lines = logged(ue)
