@@ -54,37 +54,11 @@ def unreal(ue):
     return unreal_module
 
 
-class _AbsentEngineClass:
-    """Stands for an editor class the stand-in does not model yet (see zel_actor)."""
-
-    @staticmethod
-    def get_asset_tools():
-        return None
-
-    @staticmethod
-    def get_asset_registry():
-        return None
-
-
 def import_zel_actor(unreal):
-    """zelActor_def. Its import binds handles to asset classes that the FBX exports never use; the ones
-    the stand-in lacks so far are filled with a placeholder for the import, and only when absent."""
-    import sys
+    """zelActor_def, as init_unreal bound it in __main__."""
+    import __main__
 
-    if "zelActor_def" not in sys.modules:
-        missing = [name for name in ("EditorAssetSubsystem", "RenderingLibrary", "AssetToolsHelpers", "AssetRegistryHelpers") if not hasattr(unreal, name)]
-        for name in missing:
-            setattr(unreal, name, _AbsentEngineClass)
-        try:
-            import zelActor_def  # noqa: F401
-        finally:
-            for name in missing:
-                delattr(unreal, name)
-        import __main__
-
-        if not hasattr(__main__, "zelActor"):  # init_unreal could not bind it while the import failed
-            __main__.zelActor = sys.modules["zelActor_def"]
-    return sys.modules["zelActor_def"]
+    return __main__.zelActor
 
 
 @pytest.fixture(autouse=True)
