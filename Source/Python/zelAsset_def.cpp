@@ -5,6 +5,7 @@
 // folder, and the functions behind the PBR asset widget.
 
 #include "ZelPythonModule.h"
+#include "ZelToolGlobals.h"
 #include "zelAsset/AssetFileCopy.h"
 #include "zelAsset/MaterialAssignment.h"
 #include "zelAsset/NaniteTools.h"
@@ -16,15 +17,7 @@ namespace
 {
 	void SetEditorGlobals(py::module_& Module, const py::module_& Unreal)
 	{
-		Module.attr("editor_util") = Unreal.attr("EditorUtilityLibrary");
-		Module.attr("editor_asset") = Unreal.attr("EditorAssetLibrary");
-		Module.attr("editor_assetSub") = Unreal.attr("EditorAssetSubsystem");
-		Module.attr("editor_System") = Unreal.attr("SystemLibrary");
-		Module.attr("editor_Subsys") = Unreal.attr("EditorSubsystem");
-		Module.attr("editor_ueSubsys") = Unreal.attr("UnrealEditorSubsystem");
-		Module.attr("editor_Render") = Unreal.attr("RenderingLibrary");
-		Module.attr("editor_subsystem") = Unreal.attr("get_editor_subsystem")(Unreal.attr("UnrealEditorSubsystem"));
-		Module.attr("editor_world") = Module.attr("editor_subsystem").attr("get_editor_world")();
+		ZelPython::BindEditorHandles(Module, Unreal);
 		Module.attr("asset_tools") = Unreal.attr("AssetToolsHelpers").attr("get_asset_tools")();
 		Module.attr("asset_registry") = Unreal.attr("AssetRegistryHelpers").attr("get_asset_registry")();
 	}

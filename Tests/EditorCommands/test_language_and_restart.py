@@ -31,15 +31,17 @@ def test_language_switch_goes_back_and_forth(unreal, zel_editor):
 
 @pytest.fixture
 def opener(tmp_path, monkeypatch):
-    """A stand-in for xdg-open on PATH that records the arguments it was started with."""
+    """A stand-in for xdg-open on PATH that records the arguments it was started with (the record
+    appears whole: written aside, then renamed)."""
     bin_dir = tmp_path / "bin"
     bin_dir.mkdir()
     record = tmp_path / "opened.json"
     script = bin_dir / "xdg-open"
     script.write_text(
         "#!/usr/bin/python3\n"
-        "import json, sys\n"
-        "open(%r, 'w', encoding='utf-8').write(json.dumps(sys.argv[1:]))\n" % str(record),
+        "import json, os, sys\n"
+        "open(%r, 'w', encoding='utf-8').write(json.dumps(sys.argv[1:]))\n"
+        "os.replace(%r, %r)\n" % (str(record) + ".part", str(record) + ".part", str(record)),
         encoding="utf-8")
     script.chmod(script.stat().st_mode | stat.S_IEXEC)
     monkeypatch.setenv("PATH", str(bin_dir) + os.pathsep + "/usr/bin:/bin")
