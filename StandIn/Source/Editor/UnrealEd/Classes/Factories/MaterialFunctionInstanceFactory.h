@@ -3,10 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Factories/Factory.h"
-#include "UObject/ObjectPtr.h"
 #include "MaterialFunctionInstanceFactory.generated.h"
-
-class UMaterialFunctionInterface;
 
 UCLASS(HideCategories = Object, CollapseCategories, MinimalAPI)
 class UMaterialFunctionInstanceFactory : public UFactory
@@ -15,10 +12,6 @@ class UMaterialFunctionInstanceFactory : public UFactory
 
 public:
 	UNREALED_API UMaterialFunctionInstanceFactory();
-
-	/** The parent the new instance starts with. */
-	UPROPERTY()
-	TObjectPtr<UMaterialFunctionInterface> InitialParent;
 
 	UNREALED_API virtual UObject* FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn) override;
 };

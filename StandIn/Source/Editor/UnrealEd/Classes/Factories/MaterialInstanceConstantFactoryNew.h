@@ -3,10 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "Factories/Factory.h"
-#include "UObject/ObjectPtr.h"
 #include "MaterialInstanceConstantFactoryNew.generated.h"
-
-class UMaterialInterface;
 
 UCLASS(HideCategories = Object, CollapseCategories, MinimalAPI)
 class UMaterialInstanceConstantFactoryNew : public UFactory
@@ -15,10 +12,6 @@ class UMaterialInstanceConstantFactoryNew : public UFactory
 
 public:
 	UNREALED_API UMaterialInstanceConstantFactoryNew();
-
-	/** The parent the new instance starts with. */
-	UPROPERTY()
-	TObjectPtr<UMaterialInterface> InitialParent;
 
 	UNREALED_API virtual UObject* FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn) override;
 };

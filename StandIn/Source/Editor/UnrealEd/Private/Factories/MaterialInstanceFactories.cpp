@@ -9,35 +9,21 @@
 UMaterialInstanceConstantFactoryNew::UMaterialInstanceConstantFactoryNew()
 {
 	SupportedClass = UMaterialInstanceConstant::StaticClass();
-	bCreateNew = true;
-	bEditAfterNew = true;
 }
 
 UObject* UMaterialInstanceConstantFactoryNew::FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* /*Context*/, FFeedbackContext* /*Warn*/)
 {
-	UMaterialInstanceConstant* Instance = NewObject<UMaterialInstanceConstant>(InParent, Class, Name, Flags);
-	if (Instance && InitialParent)
-	{
-		Instance->Parent = InitialParent;
-	}
-	return Instance;
+	return NewObject<UMaterialInstanceConstant>(InParent, Class, Name, Flags);
 }
 
 UMaterialFunctionInstanceFactory::UMaterialFunctionInstanceFactory()
 {
 	SupportedClass = UMaterialFunctionInstance::StaticClass();
-	bCreateNew = false;
-	bEditAfterNew = true;
 }
 
 UObject* UMaterialFunctionInstanceFactory::FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* /*Context*/, FFeedbackContext* /*Warn*/)
 {
-	UMaterialFunctionInstance* Instance = NewObject<UMaterialFunctionInstance>(InParent, Class, Name, Flags);
-	if (Instance && InitialParent)
-	{
-		Instance->Parent = InitialParent;
-	}
-	return Instance;
+	return NewObject<UMaterialFunctionInstance>(InParent, Class, Name, Flags);
 }
 
 UMaterialFunctionMaterialLayerInstanceFactory::UMaterialFunctionMaterialLayerInstanceFactory()

@@ -15,7 +15,4 @@ public:
 	/** The material or instance this one overrides; null until one is set. */
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = MaterialInstance, AssetRegistrySearchable)
 	TObjectPtr<UMaterialInterface> Parent;
-
-	/** The material at the root of the parent chain; null while there is no parent. */
-	ENGINE_API virtual UMaterial* GetMaterial() override;
 };
