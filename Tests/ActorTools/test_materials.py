@@ -1,5 +1,6 @@
 """Material-slot clean-up and random material assignment on the selected actors."""
 
+import math
 import random
 
 import pytest
@@ -75,6 +76,22 @@ def test_a_failed_save_is_named_and_not_counted(ue, level, unreal, zel_actor, rg
     warnings = level.python_lines("Warning", since=mark)
     assert len(warnings) == 1 and mesh.get_path_name() in warnings[0]
     assert level.python_lines(since=mark)[-1] == "处理完成，清理了 0 个网格体上的空材质插槽"
+
+
+def test_an_error_without_a_traceback_leaves_through_the_undo_step(ue, level, unreal, zel_actor, rgb, monkeypatch):
+    mesh = level.box_mesh("SM_Raises", materials=rgb, groups=[1, 0, 1])
+    level.select(level.mesh_actor(mesh))
+    before = level.snapshot([mesh])
+    # A built-in raises as every editor function does: with no traceback.
+    monkeypatch.setattr(zel_actor, "unreal", level.Replaced(unreal, EditorAssetLibrary=level.Replaced(
+        unreal.EditorAssetLibrary, save_asset=math.sqrt)))
+    mark = ue.log_mark()
+    with pytest.raises(TypeError, match="must be real number, not str"):
+        zel_actor.ClearnMatSlotsForSelectActor()
+    assert slot_materials(mesh) == [rgb[0], rgb[2]]
+    assert level.python_lines(since=mark) == []
+    assert ue.undo_title() == "清理材质槽位 - Python版"
+    level.assert_undo_redo(before, level.snapshot([mesh]), [mesh])
 
 
 def test_clean_up_without_selection_warns(ue, level, zel_actor):

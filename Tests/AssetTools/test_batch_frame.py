@@ -1,4 +1,6 @@
 """The static-mesh batch frame: module set-up, selection, subsystem, undo step, saving and the report."""
+import math
+
 import pytest
 
 from conftest import python_lines, select_assets
@@ -99,3 +101,31 @@ def test_material_tool_reports_a_failed_save_too(ue, unreal, zel_asset, make_mes
         locked_file.chmod(0o644)
     assert python_lines(ue, since=mark) == [
         locked.get_path_name() + " 已修改，但保存失败", "处理完成，共赋予材质 0 个 StaticMesh。", "失败 1 个: " + locked.get_path_name()]
+
+
+@pytest.mark.parametrize("description, run", [
+    ("批量关闭所选 StaticMesh 的 Nanite", lambda z: z.DisableNaniteToSelectStaticMesh()),
+    ("批量设置所选 StaticMesh 的材质", lambda z: z.SetMatToSelectStaticMesh()),
+], ids=["guarded", "unguarded"])
+def test_an_error_without_a_traceback_leaves_through_the_undo_step(ue, unreal, zel_asset, make_mesh, monkeypatch, description, run):
+    first, second = make_mesh("RaisesFirst"), make_mesh("RaisesSecond")
+    subsystem = unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem)
+    for mesh in (first, second):
+        settings = subsystem.get_nanite_settings(mesh)
+        settings.set_editor_property("enabled", True)
+        subsystem.set_nanite_settings(mesh, settings, True)
+    material = make_mesh.material("Raises")
+    ue.new_level()
+    select_assets(ue, [first, second, material])
+    before = ue.snapshot([first, second])
+    # A built-in raises as every editor function does: with no traceback.
+    monkeypatch.setattr(unreal.EditorAssetLibrary, "save_loaded_asset", math.sqrt)
+    mark = ue.log_mark()
+    with pytest.raises(TypeError, match="must be real number, not StaticMesh"):
+        run(zel_asset)
+    assert python_lines(ue, since=mark) == []
+    changed = ue.snapshot([first, second])
+    assert changed != before
+    assert ue.undo_count() == 1 and ue.undo_title() == description
+    assert ue.undo()
+    assert ue.snapshot([first, second]) == before

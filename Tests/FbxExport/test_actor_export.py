@@ -1,5 +1,7 @@
 """zelActor.LoopExportSelectedActorsFbx: one FBX file per selected actor, named after its label."""
 
+import math
+
 import pytest
 
 from conftest import accept_into, cancel_and_look, fbx_nodes, logged
@@ -46,6 +48,20 @@ def test_a_failing_actor_is_counted_and_the_others_still_export(ue, unreal, zel_
     assert (out / "First.fbx").is_file() and (out / "Last.fbx").is_file()
     assert logged(ue, "Warning")[-1] == "导出结束，1 个 Actor 失败：Blocked"
     assert world.selected_labels() == ["First", "Blocked", "Last"]
+
+
+def test_an_error_without_a_traceback_fails_the_actor_and_the_run_goes_on(ue, unreal, zel_actor, answer, tool_dir, tmp_path, world, monkeypatch):
+    box = world.box_mesh("SM_Box")
+    world.select_actors([world.spawn(box, label) for label in ["First", "Second"]])
+    # A built-in raises as every editor function does: with no traceback.
+    monkeypatch.setattr(unreal.Exporter, "run_asset_export_task", math.sqrt)
+    answer(accept_into(tmp_path / "actors"))
+    assert zel_actor.LoopExportSelectedActorsFbx() == (0, ["First", "Second"])
+    assert [line for line in logged(ue, "Error") if line] == [
+        "导出失败！Actor First，请检查路径、Actor 类型或 Output Log", "TypeError: must be real number, not AssetExportTask",
+        "导出失败！Actor Second，请检查路径、Actor 类型或 Output Log", "TypeError: must be real number, not AssetExportTask"]
+    assert logged(ue, "Warning")[-1] == "导出结束，2 个 Actor 失败：First, Second"
+    assert world.selected_labels() == ["First", "Second"]
 
 
 def test_nothing_selected_asks_nothing(ue, unreal, zel_actor, tool_dir, world):

@@ -1,5 +1,7 @@
 """zelActor.LoopExportSelectedLayersFbx: one FBX file per selected layer, read back with assimp."""
 
+import math
+
 import pytest
 
 from conftest import accept_into, fbx_nodes, logged
@@ -70,6 +72,18 @@ def test_failed_layers_are_listed_and_the_run_goes_on(ue, unreal, zel_actor, ans
     assert errors[:2] == ["导出失败！图层 B，请检查路径、Actor 类型或 Output Log", "Traceback (most recent call last):"]
     assert 'raise RuntimeError("exporter exploded")' in errors[3] and errors[4] == "RuntimeError: exporter exploded"
     assert warnings[-1] == "导出结束，2 个图层失败：A, B"
+
+
+def test_an_error_without_a_traceback_fails_the_layer_and_the_run_goes_on(ue, unreal, zel_actor, answer, tool_dir, tmp_path, level, monkeypatch):
+    # A built-in raises as every editor function does: with no traceback.
+    monkeypatch.setattr(unreal.Exporter, "run_asset_export_task", math.sqrt)
+    answer(accept_into(tmp_path / "out"))
+    succeeded, failed = zel_actor.LoopExportSelectedLayersFbx()
+    assert (succeeded, [str(name) for name in failed]) == (0, ["A", "B"])
+    assert [line for line in logged(ue, "Error") if line] == [
+        "导出失败！图层 A，请检查路径、Actor 类型或 Output Log", "TypeError: must be real number, not AssetExportTask",
+        "导出失败！图层 B，请检查路径、Actor 类型或 Output Log", "TypeError: must be real number, not AssetExportTask"]
+    assert logged(ue, "Warning")[-1] == "导出结束，2 个图层失败：A, B"
 
 
 def test_layer_names_cannot_write_outside_the_export_folder(ue, unreal, zel_actor, answer, tool_dir, tmp_path, world):

@@ -5,6 +5,8 @@
 // What the level-actor tools of zelActor_def share: the module's own globals, log lines,
 // text building and the editor's scoped undo transaction entered as a `with` block does.
 
+#include "ZelCaughtError.h"
+
 #include <pybind11/pybind11.h>
 
 #include <string>
@@ -68,12 +70,6 @@ namespace ZelActor
 		return Result == 1;
 	}
 
-	/** The value, or None for a missing one (an error raised without a traceback has none). */
-	inline py::object OrNone(const py::handle& Value)
-	{
-		return Value ? py::reinterpret_borrow<py::object>(Value) : py::none();
-	}
-
 	/** True when the pending Python error is of the interpreter's Exception kind. */
 	inline bool IsStandardException(const py::error_already_set& Error)
 	{
@@ -97,7 +93,7 @@ namespace ZelActor
 		}
 		catch (py::error_already_set& Error)
 		{
-			if (Truthy(Exit(OrNone(Error.type()), OrNone(Error.value()), OrNone(Error.trace()))))
+			if (Truthy(Exit(*ZelPython::ErrorParts(Error))))
 			{
 				return;
 			}

@@ -329,7 +329,7 @@ namespace ZelActorFbx
 		}
 		catch (py::error_already_set& Error)
 		{
-			OutTraceback = py::str("").attr("join")(Global("traceback").attr("format_exception")(Error.type(), Error.value(), Error.trace()));
+			OutTraceback = py::str("").attr("join")(Global("traceback").attr("format_exception")(*ZelPython::ErrorParts(Error)));
 			return EExportOutcome::Raised;
 		}
 	}

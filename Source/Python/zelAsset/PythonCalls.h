@@ -5,6 +5,8 @@
 // Small pieces of Python's own behaviour that the asset tools need from C++: "except Exception",
 // a "with" block around an editor transaction, str() and text joined the way Python joins it.
 
+#include "ZelCaughtError.h"
+
 #include <pybind11/pybind11.h>
 
 #include <optional>
@@ -84,7 +86,7 @@ namespace ZelAsset
 		}
 		catch (py::error_already_set& Error)
 		{
-			const bool bSuppressed = Transaction.attr("__exit__")(Error.type(), Error.value(), Error.trace()).cast<bool>();
+			const bool bSuppressed = Transaction.attr("__exit__")(*ZelPython::ErrorParts(Error)).cast<bool>();
 			if (!bSuppressed)
 			{
 				throw;
