@@ -15,24 +15,6 @@ def rgb(level):
     return [level.material(name) for name in ("M_Red", "M_Green", "M_Blue")]
 
 
-def test_unused_slots_go_and_every_section_keeps_its_material(ue, level, zel_actor, rgb):
-    mesh = level.box_mesh("SM_Slots", materials=rgb, groups=[1, 0, 1], lods=2)
-    shown = [level.shown_materials(mesh, lod) for lod in (0, 1)]
-    level.select(level.mesh_actor(mesh))
-    package_file = level.package_file(mesh)
-    before = level.snapshot([mesh])
-
-    mark = ue.log_mark()
-    zel_actor.ClearnMatSlotsForSelectActor()
-
-    assert slot_materials(mesh) == [rgb[0], rgb[2]]
-    assert [level.shown_materials(mesh, lod) for lod in (0, 1)] == shown
-    assert level.python_lines(since=mark) == ["✓ 清理 SM_Slots: 3 -> 2 材质槽位", "处理完成，清理了 1 个网格体上的空材质插槽"]
-    assert package_file.exists()
-    assert ue.undo_title() == "清理材质槽位 - Python版"
-    level.assert_undo_redo(before, level.snapshot([mesh]), [mesh])
-
-
 def test_used_slots_leave_the_mesh_untouched(ue, level, zel_actor, rgb):
     mesh = level.box_mesh("SM_Full", materials=rgb, groups=[1, 1, 1])
     level.select(level.mesh_actor(mesh))
@@ -43,18 +25,65 @@ def test_used_slots_leave_the_mesh_untouched(ue, level, zel_actor, rgb):
     assert level.python_lines(since=mark) == ["处理完成，清理了 0 个网格体上的空材质插槽"]
 
 
-@pytest.mark.parametrize("materials, kept", [
-    (["M_Red", None, "M_Blue"], ["M_Red", "M_Blue"]),
-    ([None, None], []),
-], ids=["keeps-filled-slots", "no-filled-slot"])
-def test_without_a_mesh_description_filled_slots_stay(ue, level, zel_actor, materials, kept):
+MESHES_AND_SECTIONS = {
+    # Slots [Red, None, Blue], sections drawing 0 and 2 in both LODs.
+    "empty-middle-slot": (dict(materials=["M_Red", None, "M_Blue"], groups=[1, 0, 1], lods=2), [], ["M_Red", "M_Blue"]),
+    # LOD 1's second section draws slot 3, which no section of LOD 0 draws.
+    "slot-only-lod-1-draws": (dict(materials=["M_Red", "M_Spare", "M_Green", "M_Blue"], groups=[1, 0, 1, 0], lods=2),
+                              [(3, 1, 1)], ["M_Red", "M_Green", "M_Blue"]),
+    # The second section draws slot 2 rather than its group's slot 1.
+    "sections-map-past-their-groups": (dict(materials=["M_Red", "M_Green", "M_Blue"], groups=[1, 1]), [(2, 0, 1)], ["M_Red", "M_Blue"]),
+}
+
+
+@pytest.mark.parametrize("case", list(MESHES_AND_SECTIONS))
+def test_every_drawn_slot_stays_and_every_section_keeps_its_material(ue, level, unreal, zel_actor, case):
+    shape, remapped, kept = MESHES_AND_SECTIONS[case]
+    materials = [level.material(name) if name else None for name in shape.pop("materials")]
+    mesh = level.box_mesh("SM_Drawn", materials=materials, **shape)
+    subsystem = unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem)
+    for slot, lod, section in remapped:
+        subsystem.set_lod_material_slot(mesh, slot, lod, section)
+    lods = range(mesh.get_num_lods())
+    shown = [level.shown_materials(mesh, lod) for lod in lods]
+    level.select(level.mesh_actor(mesh))
+    package_file = level.package_file(mesh)
+    before = level.snapshot([mesh])
+
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    assert [m.get_name() if m else None for m in slot_materials(mesh)] == kept
+    assert [level.shown_materials(mesh, lod) for lod in lods] == shown
+    assert level.python_lines(since=mark) == [
+        "✓ 清理 SM_Drawn: {0} -> {1} 材质槽位".format(len(materials), len(kept)), "处理完成，清理了 1 个网格体上的空材质插槽"]
+    assert package_file.exists()
+    assert ue.undo_title() == "清理材质槽位 - Python版"
+    after = level.snapshot([mesh])
+
+    # A second run finds every slot drawn and changes nothing.
+    steps = ue.undo_count()
+    mark = ue.log_mark()
+    zel_actor.ClearnMatSlotsForSelectActor()
+    assert level.snapshot([mesh]) == after
+    assert level.python_lines(since=mark) == ["处理完成，清理了 0 个网格体上的空材质插槽"]
+    assert ue.undo_count() == steps
+    level.assert_undo_redo(before, after, [mesh])
+
+
+@pytest.mark.parametrize("materials, kept, without_source", [
+    (["M_Red", None, "M_Blue"], ["M_Red", "M_Blue"], []),
+    (["M_Red", None, "M_Blue"], ["M_Red", "M_Blue"], [0]),
+    ([None, None], [], []),
+], ids=["keeps-filled-slots", "no-mesh-description", "no-filled-slot"])
+def test_without_sections_or_polygons_filled_slots_stay(ue, level, zel_actor, materials, kept, without_source):
     made = [level.material(name) if name else None for name in materials]
-    mesh = level.box_mesh("SM_NoSource", materials=made, without_source=[0])
+    mesh = level.box_mesh("SM_NoSections", materials=made, groups=[0] * len(materials), without_source=without_source)
+    assert mesh.get_num_lods() == 0
     level.select(level.mesh_actor(mesh))
     mark = ue.log_mark()
     zel_actor.ClearnMatSlotsForSelectActor()
     assert [m.get_name() for m in slot_materials(mesh)] == kept
-    assert level.python_lines(since=mark)[0] == "✓ 清理 SM_NoSource: {0} -> {1} 材质槽位".format(len(materials), len(kept))
+    assert level.python_lines(since=mark)[0] == "✓ 清理 SM_NoSections: {0} -> {1} 材质槽位".format(len(materials), len(kept))
 
 
 def test_a_shared_mesh_is_cleaned_once(ue, level, zel_actor, rgb):

@@ -7,13 +7,39 @@
 
 #include "ActorToolCommon.h"
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ZelActor
 {
 	namespace MaterialSlots
 	{
+		/** A section of a LOD and the slot index it draws with. */
+		struct FSectionSlot
+		{
+			long long Lod = 0;
+			long long Section = 0;
+			long long Slot = 0;
+		};
+
+		/** The slot of every section of every LOD, as the mesh records it. */
+		inline std::vector<FSectionSlot> SectionSlots(const py::object& Mesh, const py::object& MeshSubsystem)
+		{
+			std::vector<FSectionSlot> Sections;
+			const long long LodCount = Mesh.attr("get_num_lods")().cast<long long>();
+			for (long long Lod = 0; Lod < LodCount; ++Lod)
+			{
+				const long long SectionCount = Mesh.attr("get_num_sections")(Lod).cast<long long>();
+				for (long long Section = 0; Section < SectionCount; ++Section)
+				{
+					Sections.push_back({Lod, Section, MeshSubsystem.attr("get_lod_material_slot")(Mesh, Lod, Section).cast<long long>()});
+				}
+			}
+			return Sections;
+		}
+
 		/** Slot indices that LOD 0's non-empty polygon groups stand for. */
 		inline std::set<long long> SlotsOfPolygonGroups(const py::object& Mesh)
 		{
@@ -67,8 +93,20 @@ namespace ZelActor
 			const py::list OriginalMaterials(Mesh.attr("static_materials"));
 			const long long OriginalCount = static_cast<long long>(OriginalMaterials.size());
 
-			std::set<long long> Used = SlotsOfPolygonGroups(Mesh);
-			if (Used.empty())
+			// A slot stays when some section of some LOD draws it; LOD 0's polygon groups and then the
+			// filled slots decide only for a mesh that reports no section.
+			const py::object MeshSubsystem = EditorSubsystem("StaticMeshEditorSubsystem");
+			const std::vector<FSectionSlot> Sections = SectionSlots(Mesh, MeshSubsystem);
+			std::set<long long> Used;
+			for (const FSectionSlot& Drawn : Sections)
+			{
+				Used.insert(Drawn.Slot);
+			}
+			if (Sections.empty())
+			{
+				Used = SlotsOfPolygonGroups(Mesh);
+			}
+			if (Sections.empty() && Used.empty())
 			{
 				for (long long Index = 0; Index < OriginalCount; ++Index)
 				{
@@ -79,10 +117,12 @@ namespace ZelActor
 				}
 			}
 			py::list NewMaterials;
+			std::map<long long, long long> NewIndexOf;
 			for (const long long Index : Used)
 			{
-				if (Index < OriginalCount)
+				if (Index >= 0 && Index < OriginalCount)
 				{
+					NewIndexOf[Index] = static_cast<long long>(NewMaterials.size());
 					NewMaterials.append(OriginalMaterials[Index]);
 				}
 			}
@@ -92,9 +132,16 @@ namespace ZelActor
 			}
 
 			Mesh.attr("modify")();
-			// Written with the editor's change notification, so the mesh's sections are rebuilt against the
-			// shorter list: each polygon group finds its slot again by the slot's imported name.
 			Mesh.attr("set_editor_property")("static_materials", NewMaterials);
+			// The rebuild keeps each section's recorded slot index: every section is pointed at its slot's new place.
+			for (const FSectionSlot& Drawn : Sections)
+			{
+				const auto Kept = NewIndexOf.find(Drawn.Slot);
+				if (Kept != NewIndexOf.end() && Kept->second != Drawn.Slot)
+				{
+					MeshSubsystem.attr("set_lod_material_slot")(Mesh, Kept->second, Drawn.Lod, Drawn.Section);
+				}
+			}
 
 			const std::string AssetPath = Text(Mesh.attr("get_path_name")());
 			const bool bSaved = Truthy(Unreal().attr("EditorAssetLibrary").attr("save_asset")(AssetPath));

@@ -176,6 +176,20 @@ namespace UeAutomation
 			return Mesh;
 		}
 
+		/** What the engine's import does after the first build: each section's slot goes into the section info map. */
+		void RecordImportedSections(UStaticMesh& Mesh)
+		{
+			const FStaticMeshRenderData* RenderData = Mesh.GetRenderData();
+			for (int32 Lod = 0; RenderData && Lod < RenderData->LODResources.Num(); ++Lod)
+			{
+				const TArray<FStaticMeshSection>& Sections = RenderData->LODResources[Lod].Sections;
+				for (int32 Section = 0; Section < Sections.Num(); ++Section)
+				{
+					Mesh.GetSectionInfoMap().Set(Lod, Section, FMeshSectionInfo(Sections[Section].MaterialIndex));
+				}
+			}
+		}
+
 		py::object MakeBoxMesh(const std::u16string& Path, const FVec& Min, const FVec& Max, int32 PolygonGroups, const std::vector<int32>& EmptyGroups,
 			int32 Lods, bool bHiRes, const std::optional<FVec>& HiResMin, const std::optional<FVec>& HiResMax, const std::vector<int32>& LodsWithoutSource,
 			const std::optional<py::list>& Materials, bool bAsset)
@@ -218,6 +232,7 @@ namespace UeAutomation
 				HiRes.bHasMeshDescription = true;
 			}
 			Mesh->Build();
+			RecordImportedSections(*Mesh);
 			for (const int32 Lod : LodsWithoutSource)
 			{
 				Mesh->ClearMeshDescription(Lod);

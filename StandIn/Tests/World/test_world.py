@@ -103,7 +103,7 @@ def test_static_mesh_bounds_slots_and_component_overrides(ue, unreal, actors):
     assert component.get_editor_property("mobility") == unreal.ComponentMobility.STATIC
 
 
-def test_sections_take_the_slot_named_by_their_polygon_group(ue, unreal):
+def test_the_import_records_each_sections_slot_and_rebuilds_keep_it(ue, unreal):
     mesh = ue.make_box_mesh("/Game/T/SM_Sections", polygon_groups=3, empty_groups=[1])
     # Groups 0 and 2 hold the six faces in turns; group 1 has none and makes no section.
     assert ue.mesh_sections(mesh) == [(0, 6), (2, 6)]
@@ -113,10 +113,48 @@ def test_sections_take_the_slot_named_by_their_polygon_group(ue, unreal):
     assert counts == [6, 0, 6]
     assert description.is_polygon_group_valid(unreal.PolygonGroupID(3)) is False
     assert unreal.PolygonGroupID().id_value == -1
-    # Reordering the slots moves each section with its slot's imported name.
+    # The section info map is keyed by section: section 1 is group 2's.
+    subsystem = unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem)
+    assert [subsystem.get_lod_material_slot(mesh, 0, section) for section in range(2)] == [0, 2]
+    # Reordering the slots keeps each section's recorded slot index.
     slots = list(mesh.static_materials)
     mesh.set_editor_property("static_materials", [slots[2], slots[0], slots[1]])
-    assert ue.mesh_sections(mesh) == [(1, 6), (0, 6)]
+    assert ue.mesh_sections(mesh) == [(0, 6), (2, 6)]
+
+
+def test_a_sections_material_slot_is_set_per_lod_as_one_undo_step(ue, unreal):
+    materials = [ue.make_material("/Game/T/M_Slot%d" % i) for i in range(3)]
+    mesh = ue.make_box_mesh("/Game/T/SM_LodSlots", polygon_groups=2, materials=materials, lods=2)
+    subsystem = unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem)
+    assert [ue.mesh_sections(mesh, lod) for lod in (0, 1)] == [[(0, 6), (1, 6)]] * 2
+    with unreal.ScopedEditorTransaction("Slot"):
+        assert subsystem.set_lod_material_slot(mesh, 2, 1, 0) is None
+    assert [ue.mesh_sections(mesh, lod) for lod in (0, 1)] == [[(0, 6), (1, 6)], [(2, 6), (1, 6)]]
+    assert [subsystem.get_lod_material_slot(mesh, 1, section) for section in range(2)] == [2, 1]
+    assert subsystem.get_lod_material_slot(mesh, 0, 0) == 0
+    assert ue.undo_title() == "Slot" and ue.undo()
+    assert ue.mesh_sections(mesh, 1) == [(0, 6), (1, 6)]
+    assert subsystem.get_lod_material_slot(mesh, 1, 0) == 0
+
+
+@pytest.mark.parametrize("slot, lod, section, error", [
+    (0, 1, 0, "Invalid LOD index 1 (of 1)."),
+    (0, -1, 0, "Invalid LOD index -1 (of 1)."),
+    (0, 0, 2, "Invalid section index 2 (of 2)."),
+    (2, 0, 0, "Invalid material slot index 2 (of 2)."),
+], ids=["lod", "negative-lod", "section", "slot"])
+def test_a_missing_lod_section_or_slot_is_refused_with_an_error(ue, unreal, request, slot, lod, section, error):
+    mesh = ue.make_box_mesh("/Game/T/SM_Refused_" + request.node.callspec.id.replace("-", "_"), polygon_groups=2)
+    subsystem = unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem)
+    mark = ue.log_mark()
+    subsystem.set_lod_material_slot(mesh, slot, lod, section)
+    assert ue.mesh_sections(mesh) == [(0, 6), (1, 6)]
+    assert ue.log_lines(mark) == [("LogStaticMeshEditorSubsystem", "Error", "SetLODMaterialSlot: " + error)]
+    if "slot" not in error:
+        mark = ue.log_mark()
+        assert subsystem.get_lod_material_slot(mesh, lod, section) == -1
+        assert ue.log_lines(mark) == [("LogStaticMeshEditorSubsystem", "Error", "GetLODMaterialSlot: " + error)]
+    assert subsystem.get_lod_material_slot(None, 0, 0) == -1
 
 
 def test_lods_hi_res_and_render_data(ue, unreal):

@@ -35,3 +35,56 @@ void UStaticMeshEditorSubsystem::SetNaniteSettings(UStaticMesh* StaticMesh, FMes
 		StaticMesh->PostEditChangeProperty(ChangedEvent);
 	}
 }
+
+namespace
+{
+	/** Whether the mesh has that LOD and section in its render data; logs why not for Function. */
+	bool IsValidLODSection(const UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex, const TCHAR* Function)
+	{
+		if (!StaticMesh)
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: The StaticMesh is null."), Function);
+			return false;
+		}
+		if (LODIndex < 0 || LODIndex >= StaticMesh->GetNumLODs())
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: Invalid LOD index %d (of %d)."), Function, LODIndex, StaticMesh->GetNumLODs());
+			return false;
+		}
+		if (SectionIndex < 0 || SectionIndex >= StaticMesh->GetNumSections(LODIndex))
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: Invalid section index %d (of %d)."), Function, SectionIndex, StaticMesh->GetNumSections(LODIndex));
+			return false;
+		}
+		return true;
+	}
+}
+
+int32 UStaticMeshEditorSubsystem::GetLODMaterialSlot(UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex)
+{
+	if (!IsValidLODSection(StaticMesh, LODIndex, SectionIndex, TEXT("GetLODMaterialSlot")))
+	{
+		return INDEX_NONE;
+	}
+	return StaticMesh->GetSectionInfoMap().Get(LODIndex, SectionIndex).MaterialIndex;
+}
+
+void UStaticMeshEditorSubsystem::SetLODMaterialSlot(UStaticMesh* StaticMesh, int32 MaterialSlotIndex, int32 LODIndex, int32 SectionIndex)
+{
+	if (!IsValidLODSection(StaticMesh, LODIndex, SectionIndex, TEXT("SetLODMaterialSlot")))
+	{
+		return;
+	}
+	if (!StaticMesh->GetStaticMaterials().IsValidIndex(MaterialSlotIndex))
+	{
+		UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("SetLODMaterialSlot: Invalid material slot index %d (of %d)."), MaterialSlotIndex,
+			StaticMesh->GetStaticMaterials().Num());
+		return;
+	}
+	StaticMesh->Modify();
+	FMeshSectionInfoMap& SectionInfoMap = StaticMesh->GetSectionInfoMap();
+	FMeshSectionInfo Info = SectionInfoMap.Get(LODIndex, SectionIndex);
+	Info.MaterialIndex = MaterialSlotIndex;
+	SectionInfoMap.Set(LODIndex, SectionIndex, Info);
+	StaticMesh->Build();
+}

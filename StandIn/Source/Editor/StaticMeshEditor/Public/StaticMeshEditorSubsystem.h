@@ -28,4 +28,24 @@ public:
 	 */
 	UFUNCTION(BlueprintCallable, Category = "Static Mesh Utilities")
 	void SetNaniteSettings(UStaticMesh* StaticMesh, FMeshNaniteSettings NaniteSettings, bool bApplyChanges = true);
+
+	/**
+	 * Gets the material slot used for a specific LOD section.
+	 * @param StaticMesh Static mesh to get the material index from.
+	 * @param LODIndex Index of the StaticMesh LOD.
+	 * @param SectionIndex Index of the StaticMesh Section.
+	 * @return MaterialSlotIndex Index of the material slot used by the section or INDEX_NONE in case of error.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Static Mesh Utilities")
+	int32 GetLODMaterialSlot(UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex);
+
+	/**
+	 * Sets the material slot for a specific LOD.
+	 * @param StaticMesh Static mesh to Enables/disables shadow casting from.
+	 * @param MaterialSlotIndex Index of the material slot to use.
+	 * @param LODIndex Index of the StaticMesh LOD.
+	 * @param SectionIndex Index of the StaticMesh Section.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Static Mesh Utilities")
+	void SetLODMaterialSlot(UStaticMesh* StaticMesh, int32 MaterialSlotIndex, int32 LODIndex, int32 SectionIndex);
 };

@@ -41,6 +41,12 @@ struct ENGINE_API FMeshSectionInfo
 {
 	GENERATED_BODY()
 
+	/** Default values. */
+	FMeshSectionInfo() = default;
+
+	/** Default values with an explicit material index. */
+	explicit FMeshSectionInfo(int32 InMaterialIndex) : MaterialIndex(InMaterialIndex) {}
+
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "StaticMesh")
 	int32 MaterialIndex = 0;
 
@@ -49,6 +55,26 @@ struct ENGINE_API FMeshSectionInfo
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "StaticMesh")
 	bool bCastShadow = true;
+};
+
+/** Map containing per-section settings for each section of each LOD. */
+USTRUCT()
+struct ENGINE_API FMeshSectionInfoMap
+{
+	GENERATED_BODY()
+
+	/** Maps an LOD+Section to the material it should render with. */
+	UPROPERTY()
+	TMap<uint32, FMeshSectionInfo> Map;
+
+	/** Gets per-section settings for the specified LOD + section; the defaults with the section's index when none are set. */
+	FMeshSectionInfo Get(int32 LODIndex, int32 SectionIndex) const;
+
+	/** Sets per-section settings for the specified LOD + section. */
+	void Set(int32 LODIndex, int32 SectionIndex, FMeshSectionInfo Info);
+
+	/** Return true if the section exist, false otherwise. */
+	bool IsValidSection(int32 LODIndex, int32 SectionIndex) const;
 };
 
 /** One LOD's source: its mesh description (empty when the LOD has no source geometry). */
@@ -141,9 +167,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
 	ENGINE_API UStaticMeshDescription* GetStaticMeshDescription(int32 LODIndex);
 
-	/** The section of each polygon group of a LOD and the material slot it draws with. */
-	ENGINE_API const TMap<int32, FMeshSectionInfo>& GetSectionInfoMap() const { return SectionInfoMap; }
-	ENGINE_API void SetSectionInfo(int32 LodIndex, int32 SectionIndex, const FMeshSectionInfo& Info);
+	/** The material slot each section of each LOD draws with, as the import recorded it. */
+	ENGINE_API FMeshSectionInfoMap& GetSectionInfoMap() { return SectionInfoMap; }
+	ENGINE_API const FMeshSectionInfoMap& GetSectionInfoMap() const { return SectionInfoMap; }
 
 	/*----- Render data and bounds -----*/
 	/** Rebuilds the render data of every LOD that has source geometry and recomputes the bounds. */
@@ -172,8 +198,11 @@ public:
 	ENGINE_API virtual void PostLoad() override;
 
 private:
-	/** The material index of a section: the slot whose imported name is the polygon group's, else the group's index. */
-	int32 MaterialIndexOfPolygonGroup(const FMeshDescription& Mesh, int32 LodIndex, int32 GroupIndex) const;
+	/**
+	 * The material index of a LOD's section built from a polygon group: the section info map's, else
+	 * the slot whose imported name is the group's, else the group's index.
+	 */
+	int32 MaterialIndexOfSection(const FMeshDescription& Mesh, int32 LodIndex, int32 SectionIndex, int32 GroupIndex) const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "StaticMesh", meta = (AllowPrivateAccess = "true"))
 	TArray<FStaticMaterial> StaticMaterials;
@@ -184,9 +213,8 @@ private:
 	UPROPERTY()
 	FStaticMeshSourceModel HiResSourceModel;
 
-	/** Keyed by LOD index * 65536 + section index. */
 	UPROPERTY()
-	TMap<int32, FMeshSectionInfo> SectionInfoMap;
+	FMeshSectionInfoMap SectionInfoMap;
 
 	/** The box around LOD 0 of the last build. */
 	UPROPERTY()

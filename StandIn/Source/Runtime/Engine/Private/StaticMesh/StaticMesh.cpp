@@ -3,14 +3,6 @@
 #include "Materials/MaterialInterface.h"
 #include "StaticMeshDescription.h"
 
-namespace
-{
-	int32 SectionKey(int32 LodIndex, int32 SectionIndex)
-	{
-		return LodIndex * 65536 + SectionIndex;
-	}
-}
-
 UMaterialInterface* UStaticMesh::GetMaterial(int32 MaterialIndex) const
 {
 	return StaticMaterials.IsValidIndex(MaterialIndex) ? StaticMaterials[MaterialIndex].MaterialInterface.Get() : nullptr;
@@ -102,16 +94,11 @@ UStaticMeshDescription* UStaticMesh::GetStaticMeshDescription(int32 LODIndex)
 	return Description;
 }
 
-void UStaticMesh::SetSectionInfo(int32 LodIndex, int32 SectionIndex, const FMeshSectionInfo& Info)
+int32 UStaticMesh::MaterialIndexOfSection(const FMeshDescription& Mesh, int32 LodIndex, int32 SectionIndex, int32 GroupIndex) const
 {
-	SectionInfoMap.Add(SectionKey(LodIndex, SectionIndex), Info);
-}
-
-int32 UStaticMesh::MaterialIndexOfPolygonGroup(const FMeshDescription& Mesh, int32 LodIndex, int32 GroupIndex) const
-{
-	if (const FMeshSectionInfo* Info = SectionInfoMap.Find(SectionKey(LodIndex, GroupIndex)))
+	if (SectionInfoMap.IsValidSection(LodIndex, SectionIndex))
 	{
-		return Info->MaterialIndex;
+		return SectionInfoMap.Get(LodIndex, SectionIndex).MaterialIndex;
 	}
 	const FName SlotName = Mesh.GetPolygonGroupMaterialSlotName(FPolygonGroupID(GroupIndex));
 	if (!SlotName.IsNone())
@@ -145,12 +132,12 @@ void UStaticMesh::Build()
 		}
 		FStaticMeshLODResources& LOD = NewRenderData->LODResources[LodIndex];
 		LOD.Positions = Mesh->VertexPositions;
-		// One section per polygon group that holds triangles, in group order.
+		// One section per polygon group that holds triangles, in group order; empty groups make no section.
 		for (int32 Group = 0; Group < Mesh->NumPolygonGroups(); ++Group)
 		{
 			FStaticMeshSection Section;
 			Section.FirstIndex = LOD.Indices.Num();
-			Section.MaterialIndex = MaterialIndexOfPolygonGroup(*Mesh, LodIndex, Group);
+			Section.MaterialIndex = MaterialIndexOfSection(*Mesh, LodIndex, LOD.Sections.Num(), Group);
 			for (int32 Triangle = 0; Triangle < Mesh->NumTriangles(); ++Triangle)
 			{
 				if (Mesh->TrianglePolygonGroups[Triangle] == Group)
