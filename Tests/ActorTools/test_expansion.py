@@ -64,6 +64,19 @@ def test_instances_are_numbered_from_the_component_name(level, zel_actor, count,
     assert labels(level) == expected
 
 
+def test_an_unreadable_instance_is_skipped_and_the_next_keep_their_numbers(level, unreal, zel_actor, monkeypatch, capsys):
+    mesh = level.box_mesh("SM_Tree")
+    source = level.instanced_actor(mesh, [level.xform((100 * i, 0, 0)) for i in range(3)], component_name="Trees", label="Forest")
+    read = unreal.InstancedStaticMeshComponent.get_instance_transform
+    monkeypatch.setattr(unreal.InstancedStaticMeshComponent, "get_instance_transform",
+                        lambda component, index, world_space=False: None if index == 1 else read(component, index, world_space))
+    level.select(source)
+    zel_actor.convertInstancestoStaticMeshActors()
+    assert labels(level) == ["Trees_001", "Trees_003"]
+    assert level.vector_state(by_label(level, "Trees_003").get_actor_location()) == (200, 0, 0)
+    assert printed(capsys)[-1] == "Forest: 共展开 2 个StaticMeshActor"
+
+
 def test_shared_names_get_duplicate_suffixes_across_actors(level, zel_actor):
     mesh = level.box_mesh("SM_Fence")
     first = level.instanced_actor(mesh, [level.xform(), level.xform((100, 0, 0))], component_name="Fence_1")

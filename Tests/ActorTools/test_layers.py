@@ -35,6 +35,7 @@ def test_delete_all_empty_layers_in_one_step(ue, level, layers, zel_actor):
     assert lines[0] == "当前关卡共 5 个图层"
     assert lines[1:6] == ["图层 {0}：{1} 个 Actor".format(n, 0 if n in empty else 1) for n in listed]
     assert lines[6:] == ["已删除 3 个空图层：" + ", ".join(empty)]
+    assert ue.undo_title() == "删除空图层"
     after = level.snapshot()
     level.assert_undo_redo(before, after)
 

@@ -102,8 +102,7 @@ def test_a_failed_save_is_named_and_not_counted(ue, level, unreal, zel_actor, rg
         unreal.EditorAssetLibrary, save_asset=lambda path, *rest: False)))
     mark = ue.log_mark()
     zel_actor.ClearnMatSlotsForSelectActor()
-    warnings = level.python_lines("Warning", since=mark)
-    assert len(warnings) == 1 and mesh.get_path_name() in warnings[0]
+    assert level.python_lines("Warning", since=mark) == ["保存失败，未计入清理: " + mesh.get_path_name()]
     assert level.python_lines(since=mark)[-1] == "处理完成，清理了 0 个网格体上的空材质插槽"
 
 

@@ -64,6 +64,27 @@ def test_an_error_without_a_traceback_fails_the_actor_and_the_run_goes_on(ue, un
     assert world.selected_labels() == ["First", "Second"]
 
 
+@pytest.mark.parametrize("label", ["", "   ", RuntimeError("no label")], ids=["empty", "blanks", "unreadable"])
+def test_a_label_that_is_empty_blank_or_unreadable(ue, unreal, zel_actor, answer, tool_dir, tmp_path, world, monkeypatch, label):
+    actor = world.spawn(world.box_mesh("SM_Box"), "Named")
+    world.select_actors([actor])
+
+    def get_actor_label(self):
+        if isinstance(label, Exception):
+            raise label
+        return label
+
+    # The editor never gives such a label itself: the actor class is made to give it.
+    monkeypatch.setattr(unreal.StaticMeshActor, "get_actor_label", get_actor_label)
+    out = tmp_path / "labels"
+    answer(accept_into(out))
+    assert zel_actor.LoopExportSelectedActorsFbx() == (1, [])
+    shown = label if label == "   " else actor.get_name()
+    stem = "Actor" if label == "   " else actor.get_name()
+    assert [p.name for p in out.iterdir()] == [stem + ".fbx"]
+    assert f"成功导出到单个 FBX: {out / (stem + '.fbx')}（Actor: {shown}）" in logged(ue)
+
+
 def test_nothing_selected_asks_nothing(ue, unreal, zel_actor, tool_dir, world):
     world.select_actors([])
     assert zel_actor.LoopExportSelectedActorsFbx() is None
