@@ -33,6 +33,8 @@ MESHES_AND_SECTIONS = {
                               [(3, 1, 1)], ["M_Red", "M_Green", "M_Blue"]),
     # The second section draws slot 2 rather than its group's slot 1.
     "sections-map-past-their-groups": (dict(materials=["M_Red", "M_Green", "M_Blue"], groups=[1, 1]), [(2, 0, 1)], ["M_Red", "M_Blue"]),
+    # The last section draws slot 3, past the list: it keeps drawing nothing and keeps no slot.
+    "a-section-past-the-list": (dict(materials=["M_Red", "M_Green", "M_Blue"], groups=[1, 0, 1, 1]), [], ["M_Red", "M_Blue"]),
 }
 
 
