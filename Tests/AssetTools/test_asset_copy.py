@@ -145,7 +145,22 @@ def test_clashing_destinations_keep_the_first_copy_and_report_the_later(ue, zel_
     assert run_copy(ue, zel_asset, str(target)) == [(str(project_file), str(destination))]
     assert destination.read_bytes() == project_file.read_bytes()
     assert python_lines(ue, "Warning", since=mark) == [
-        "目标文件重复，未复制：%s -> %s（已由 %s 复制到此处）" % (plugin_file, destination, project_file)]
+        "目标文件重复，未复制：%s -> %s（此处已留给 %s）" % (plugin_file, destination, project_file)]
+
+
+@pytest.mark.parametrize("plugin_first", [False, True])
+def test_the_project_folder_as_target_leaves_the_projects_own_file_alone(ue, zel_asset, assets, saved, project_dir, plugin_first):
+    project_rock, project_file = assets("/Game/Copy7/Rock")
+    plugin_rock, plugin_file = assets("/zelToolsUe/Copy7/Rock")
+    plugin_file.write_text(plugin_file.read_text(encoding="utf-8") + "plug-in copy\n", encoding="utf-8")
+    before = project_file.read_bytes()
+    select_assets(ue, [plugin_rock, project_rock] if plugin_first else [project_rock, plugin_rock])
+
+    mark = ue.log_mark()
+    assert run_copy(ue, zel_asset, str(project_dir)) == []
+    assert project_file.read_bytes() == before
+    assert python_lines(ue, since=mark) == [
+        "目标文件重复，未复制：%s -> %s（此处已留给 %s）" % (plugin_file, project_file, project_file)]
 
 
 def test_a_read_only_copy_is_replaced_by_the_next_run(ue, zel_asset, assets, saved, tmp_path):

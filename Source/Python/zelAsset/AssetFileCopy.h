@@ -69,8 +69,8 @@ namespace ZelAsset
 	/**
 	 * The copies to make: (source, destination) per file in order, the destination being Target
 	 * joined with the file's path below its content root. A file that is its own destination is left
-	 * out; so is a later file whose destination an earlier one already takes, which is listed in
-	 * Clashes as (source, destination, earlier source).
+	 * out. No copy goes onto one of the files themselves or onto the destination of an earlier copy:
+	 * such a file is listed in Clashes as (source, destination, the file that keeps that place).
 	 */
 	inline py::list PlanCopies(const py::list& Files, const py::object& Target, const py::object& PathModule, py::list& Clashes)
 	{
@@ -79,6 +79,10 @@ namespace ZelAsset
 		const py::object Separators = py::str(PathModule.attr("sep")) + (PathModule.attr("altsep").is_none() ? py::str("") : py::str(PathModule.attr("altsep")));
 		py::list Plan;
 		py::dict TakenBy;
+		for (const py::handle FileHandle : Files)
+		{
+			TakenBy[NormCase(FileHandle)] = FileHandle;
+		}
 		for (const py::handle FileHandle : Files)
 		{
 			const py::object File = py::str(FileHandle);
@@ -266,8 +270,8 @@ namespace ZelAsset
 		const py::list Plan = PlanCopies(Files, Target, Os.attr("path"), Clashes);
 		for (const py::handle Clash : Clashes)
 		{
-			Unreal.attr("log_warning")("目标文件重复，未复制：" + Text(Clash[py::int_(0)]) + " -> " + Text(Clash[py::int_(1)]) + "（已由 " +
-				Text(Clash[py::int_(2)]) + " 复制到此处）");
+			Unreal.attr("log_warning")("目标文件重复，未复制：" + Text(Clash[py::int_(0)]) + " -> " + Text(Clash[py::int_(1)]) + "（此处已留给 " +
+				Text(Clash[py::int_(2)]) + "）");
 		}
 
 		const py::object MakeDirs = Os.attr("makedirs");
