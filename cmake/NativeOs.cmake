@@ -12,12 +12,14 @@ set(ZEL_NATIVE_WIN32_SOURCES
   ZelProcessImagesWin32.cpp
   ZelConsoleStartWin32.cpp
   ZelDetachedStartWin32.cpp
+  ZelFileCopyWin32.cpp
   CACHE INTERNAL "")
 set(ZEL_NATIVE_WIN32_LIBRARIES psapi CACHE INTERNAL "")
 set(ZEL_NATIVE_LINUX_SOURCES
   ZelProcessImagesLinux.cpp
   ZelConsoleStartLinux.cpp
-  ZelDetachedStartLinux.cpp)
+  ZelDetachedStartLinux.cpp
+  ZelFileCopyLinux.cpp)
 
 if(WIN32)
   set(zel_native_sources ${ZEL_NATIVE_WIN32_SOURCES})

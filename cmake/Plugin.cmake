@@ -41,4 +41,4 @@ foreach(src IN LISTS zel_python_sources)
 endforeach()
 
 include(cmake/NativeOs.cmake)
-zel_link_native_os(zelAboutOs_def zelPackage_def zelEditor_def)
+zel_link_native_os(zelAboutOs_def zelPackage_def zelEditor_def zelAsset_def)

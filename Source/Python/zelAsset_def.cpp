@@ -56,7 +56,7 @@ namespace
 				return py::make_tuple(Plan, Clashes);
 			},
 			py::arg("files"), py::arg("target"), py::arg("path_module"),
-			"The (source, destination) copies below target and the clashing (source, destination, earlier source) left out.");
+			"The (source, destination) copies below target and the clashing (source, destination, file that keeps that place) left out.");
 	}
 }
 

@@ -1,7 +1,9 @@
 """ExportSelectAssetToFolder on real package files: settings file, folder picker, plan and copies."""
+import errno
 import json
 import os
 import pathlib
+import shutil
 import stat
 
 import pytest
@@ -50,14 +52,15 @@ def run_copy(ue, zel_asset, answer):
 def same_file_and_times(source, copy):
     a, b = os.stat(source), os.stat(copy)
     return (pathlib.Path(source).read_bytes() == pathlib.Path(copy).read_bytes()
-            and a.st_mtime_ns == b.st_mtime_ns and stat.S_IMODE(a.st_mode) == stat.S_IMODE(b.st_mode))
+            and (a.st_mtime_ns, a.st_atime_ns) == (b.st_mtime_ns, b.st_atime_ns) and stat.S_IMODE(a.st_mode) == stat.S_IMODE(b.st_mode))
 
 
 def test_copies_keep_their_place_below_content_and_the_folder_is_remembered(ue, unreal, zel_asset, assets, saved, tmp_path):
     chair, chair_file = assets("/Game/Copy1/Props/椅子")
     deep, deep_file = assets("/Game/Copy1/Sub/content/Deep")
     kit, kit_file = assets("/zelToolsUe/Copy1/Kit")
-    os.utime(chair_file, (1_000_000_000, 1_000_000_000))
+    os.utime(chair_file, (1_000_000_000, 1_100_000_000))
+    deep_file.chmod(0o640)
     select_assets(ue, [chair, deep, kit])
     target = tmp_path / "导出 目标"
 
@@ -145,7 +148,22 @@ def test_clashing_destinations_keep_the_first_copy_and_report_the_later(ue, zel_
     assert run_copy(ue, zel_asset, str(target)) == [(str(project_file), str(destination))]
     assert destination.read_bytes() == project_file.read_bytes()
     assert python_lines(ue, "Warning", since=mark) == [
-        "目标文件重复，未复制：%s -> %s（已由 %s 复制到此处）" % (plugin_file, destination, project_file)]
+        "目标文件重复，未复制：%s -> %s（此处已留给 %s）" % (plugin_file, destination, project_file)]
+
+
+@pytest.mark.parametrize("plugin_first", [False, True])
+def test_the_project_folder_as_target_leaves_the_projects_own_file_alone(ue, zel_asset, assets, saved, project_dir, plugin_first):
+    project_rock, project_file = assets("/Game/Copy7/Rock")
+    plugin_rock, plugin_file = assets("/zelToolsUe/Copy7/Rock")
+    plugin_file.write_text(plugin_file.read_text(encoding="utf-8") + "plug-in copy\n", encoding="utf-8")
+    before = project_file.read_bytes()
+    select_assets(ue, [plugin_rock, project_rock] if plugin_first else [project_rock, plugin_rock])
+
+    mark = ue.log_mark()
+    assert run_copy(ue, zel_asset, str(project_dir)) == []
+    assert project_file.read_bytes() == before
+    assert python_lines(ue, since=mark) == [
+        "目标文件重复，未复制：%s -> %s（此处已留给 %s）" % (plugin_file, project_file, project_file)]
 
 
 def test_a_read_only_copy_is_replaced_by_the_next_run(ue, zel_asset, assets, saved, tmp_path):
@@ -184,4 +202,53 @@ def test_checks_run_before_anything_is_copied(ue, unreal, zel_asset, assets, sav
     with pytest.raises(ValueError) as raised:
         run_copy(ue, zel_asset, str(target))
     assert str(raised.value) == "路径中没有找到 Content 文件夹：" + str(outside_file)
+    assert not target.exists()
+
+
+def test_a_destination_that_is_its_source_by_a_link_is_refused_untouched(ue, zel_asset, assets, saved, project_dir, tmp_path):
+    asset, filename = assets("/Game/Copy8/Linked")
+    before = filename.read_bytes()
+    target = tmp_path / "linked"
+    target.mkdir()
+    (target / "Content").symlink_to(project_dir / "Content")
+    select_assets(ue, [asset])
+    with pytest.raises(shutil.SameFileError):
+        run_copy(ue, zel_asset, str(target))
+    assert filename.read_bytes() == before
+
+
+def test_a_failed_copy_is_the_platforms_error_and_keeps_the_earlier_copies(ue, zel_asset, assets, saved, tmp_path):
+    first, first_file = assets("/Game/Copy9/A/First")
+    second, second_file = assets("/Game/Copy9/B/Second")
+    target = tmp_path / "out"
+    locked = target / "Content" / "Copy9" / "B"
+    locked.mkdir(parents=True)
+    locked.chmod(0o555)
+    select_assets(ue, [first, second])
+    mark = ue.log_mark()
+    try:
+        with permission_bits_enforced(), pytest.raises(PermissionError) as raised:
+            run_copy(ue, zel_asset, str(target))
+    finally:
+        locked.chmod(0o755)
+    destination = target / "Content" / "Copy9" / "A" / "First.uasset"
+    assert (raised.value.errno, raised.value.filename) == (errno.EACCES, str(locked / "Second.uasset"))
+    assert same_file_and_times(first_file, destination)
+    assert python_lines(ue, since=mark) == ["复制：%s -> %s" % (first_file, destination)]
+
+
+@pytest.mark.parametrize("kind", ["missing", "folder"])
+def test_a_package_path_that_is_no_file_stops_before_anything_is_copied(ue, unreal, zel_asset, assets, saved, tmp_path, monkeypatch, kind):
+    good, _ = assets("/Game/Copy10/Good")
+    bad, _ = assets("/Game/Copy10/Bad")
+    (tmp_path / "store" / "Folder.uasset").mkdir(parents=True)
+    (tmp_path / "link").symlink_to(tmp_path / "store")
+    named = str(tmp_path / "link" / ("Missing.uasset" if kind == "missing" else "Folder.uasset"))
+    real_path = unreal.SystemLibrary.get_system_path
+    monkeypatch.setattr(unreal.SystemLibrary, "get_system_path", lambda asset: named if asset == bad else real_path(asset))
+    select_assets(ue, [good, bad])
+    target = tmp_path / "out"
+    with pytest.raises(FileNotFoundError) as raised:
+        run_copy(ue, zel_asset, str(target))
+    assert str(raised.value) == "资产文件不存在，请先保存资产：" + str(tmp_path / "store" / pathlib.Path(named).name)
     assert not target.exists()

@@ -129,3 +129,32 @@ def test_an_error_without_a_traceback_leaves_through_the_undo_step(ue, unreal, z
     assert ue.undo_count() == 1 and ue.undo_title() == description
     assert ue.undo()
     assert ue.snapshot([first, second]) == before
+
+
+@pytest.mark.parametrize("description, run", [
+    ("批量设置所选 StaticMesh 的 Nanite 参数", lambda z: z.SetNaniteToSelectStaticMesh()),
+    ("批量设置所选 StaticMesh 的材质", lambda z: z.SetMatToSelectStaticMesh()),
+])
+def test_a_save_that_raises_stops_the_run_at_that_mesh_and_closes_the_undo_step(ue, unreal, zel_asset, make_mesh, monkeypatch, description, run):
+    meshes = [make_mesh("Raise%d" % index) for index in range(3)]
+    material = make_mesh.material("RaiseMat")
+    ue.new_level()
+    select_assets(ue, [*meshes, material])
+    saved = []
+
+    def save_loaded_asset(asset, *args):
+        if asset == meshes[1]:
+            raise OSError("disk gone")
+        saved.append(asset)
+        return True
+
+    monkeypatch.setattr(unreal.EditorAssetLibrary, "save_loaded_asset", save_loaded_asset)
+    mark = ue.log_mark()
+    with pytest.raises(OSError, match="disk gone"):
+        run(zel_asset)
+    assert saved == [meshes[0]]
+    lines = python_lines(ue, since=mark)
+    assert len(lines) == 1 and meshes[0].get_path_name() in lines[0] and not lines[0].startswith("处理完成")
+    assert not ue.transaction_active()
+    assert ue.undo_count() == 1 and ue.undo_title() == description
+    assert ue.viewport_invalidations() == 0

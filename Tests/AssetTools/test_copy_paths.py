@@ -68,6 +68,20 @@ def test_two_files_for_one_destination_keep_the_first_and_report_the_later(zel_a
     assert clashes == [(files[1], "E:\\Out\\content\\props\\ROCK.uasset", files[0])]
 
 
+PROJECT_ROCK, KIT_ROCK = "C:\\Proj\\Content\\X\\Rock.uasset", "C:\\Proj\\Plugins\\Kit\\Content\\X\\Rock.uasset"
+
+
+@pytest.mark.parametrize("path_module, files, target, clash", [
+    (ntpath, [PROJECT_ROCK, KIT_ROCK], "c:\\proj", (KIT_ROCK, "c:\\proj\\Content\\X\\Rock.uasset", PROJECT_ROCK)),
+    (ntpath, [KIT_ROCK, PROJECT_ROCK], "c:\\proj", (KIT_ROCK, "c:\\proj\\Content\\X\\Rock.uasset", PROJECT_ROCK)),
+    (posixpath, ["/kit/Content/A.uasset", "/proj/Content/A.uasset"], "/proj", ("/kit/Content/A.uasset", "/proj/Content/A.uasset", "/proj/Content/A.uasset")),
+])
+def test_no_copy_goes_onto_a_file_of_the_run_whatever_the_order(zel_asset, path_module, files, target, clash):
+    plan, clashes = zel_asset._plan_copies(files, target, path_module)
+    assert plan == []
+    assert clashes == [clash]
+
+
 @pytest.mark.parametrize("path_module, path", [
     (ntpath, "C:\\Proj\\Contents\\A.uasset"),
     (ntpath, "C:\\A.uasset"),

@@ -38,6 +38,20 @@ def test_seeded_choice_one_material_per_mesh_on_every_slot(ue, unreal, zel_asset
     assert ue.screen_messages() == [] and ue.viewport_invalidations() == 1
 
 
+def test_material_instances_alone_count_as_a_material_selection(ue, unreal, zel_asset, make_mesh):
+    tools = unreal.AssetToolsHelpers.get_asset_tools()
+    instances = [tools.create_asset("MI_Only%d" % index, "/Game/%s" % make_mesh.folder, unreal.MaterialInstanceConstant,
+                                    unreal.MaterialInstanceConstantFactoryNew()) for index in range(2)]
+    meshes = [make_mesh("InstanceMesh%d" % index, slots=2) for index in range(2)]
+    select_assets(ue, [*instances, *meshes])
+
+    mark = ue.log_mark()
+    zel_asset.SetMatToSelectStaticMesh()
+    assert python_lines(ue, "Error", since=mark) == [] and ue.screen_messages() == []
+    assert all(slot_materials(mesh) in ([instances[0]] * 2, [instances[1]] * 2) for mesh in meshes)
+    assert python_lines(ue, since=mark)[-1] == "处理完成，共赋予材质 2 个 StaticMesh。"
+
+
 @pytest.mark.parametrize("kinds, message", [
     ([], NO_MATERIAL),
     (["mesh", "texture"], NO_MATERIAL),

@@ -37,8 +37,8 @@ namespace ZelNative
 		return Text;
 	}
 
-	/** "[WinError <code>] <system message>", the form Python gives a Windows error. */
-	inline std::string DescribeWin32Error(DWORD Code)
+	/** The system's message for a Win32 error code, without its line end. */
+	inline std::string Win32ErrorMessage(DWORD Code)
 	{
 		wchar_t* Message = nullptr;
 		const DWORD Length = FormatMessageW(
@@ -53,6 +53,12 @@ namespace ZelNative
 		{
 			Text.pop_back();
 		}
-		return "[WinError " + std::to_string(Code) + "] " + Utf8FromWide(Text);
+		return Utf8FromWide(Text);
+	}
+
+	/** "[WinError <code>] <system message>", the form Python gives a Windows error. */
+	inline std::string DescribeWin32Error(DWORD Code)
+	{
+		return "[WinError " + std::to_string(Code) + "] " + Win32ErrorMessage(Code);
 	}
 }

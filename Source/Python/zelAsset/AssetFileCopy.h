@@ -7,6 +7,7 @@
 // a path module (os.path for the running platform, ntpath for Windows) so they hold on both.
 
 #include "PythonCalls.h"
+#include "ZelFileCopy.h"
 
 #include <string>
 #include <unordered_set>
@@ -69,8 +70,8 @@ namespace ZelAsset
 	/**
 	 * The copies to make: (source, destination) per file in order, the destination being Target
 	 * joined with the file's path below its content root. A file that is its own destination is left
-	 * out; so is a later file whose destination an earlier one already takes, which is listed in
-	 * Clashes as (source, destination, earlier source).
+	 * out. No copy goes onto one of the files themselves or onto the destination of an earlier copy:
+	 * such a file is listed in Clashes as (source, destination, the file that keeps that place).
 	 */
 	inline py::list PlanCopies(const py::list& Files, const py::object& Target, const py::object& PathModule, py::list& Clashes)
 	{
@@ -81,8 +82,19 @@ namespace ZelAsset
 		py::dict TakenBy;
 		for (const py::handle FileHandle : Files)
 		{
+			TakenBy[NormCase(FileHandle)] = FileHandle;
+		}
+		const py::object DirName = PathModule.attr("dirname");
+		py::dict RootOfFolder;
+		for (const py::handle FileHandle : Files)
+		{
 			const py::object File = py::str(FileHandle);
-			const py::object Root = ContentRootOf(File, PathModule);
+			const py::object Folder = DirName(File);
+			if (!RootOfFolder.contains(Folder))
+			{
+				RootOfFolder[Folder] = ContentRootOf(File, PathModule);
+			}
+			const py::object Root = RootOfFolder[Folder];
 			const py::object Relative = File[py::slice(py::len(Root), py::len(File), 1)].attr("lstrip")(Separators);
 			const py::object Destination = Join(Target, Relative);
 			const py::object DestinationKey = NormCase(Destination);
@@ -167,8 +179,8 @@ namespace ZelAsset
 	{
 		const py::object GetSystemPath = Unreal.attr("SystemLibrary").attr("get_system_path");
 		const py::object ToFull = Unreal.attr("Paths").attr("convert_relative_path_to_full");
-		const py::object PathClass = Module.attr("Path");
 		const py::object NormCase = Module.attr("os").attr("path").attr("normcase");
+		ZelNative::FFileResolver Resolver;
 		py::list Files;
 		py::set Seen;
 		for (const py::handle Asset : Assets)
@@ -180,10 +192,11 @@ namespace ZelAsset
 				PyErr_SetString(PyExc_RuntimeError, Message.c_str());
 				throw py::error_already_set();
 			}
-			const py::object Resolved = PathClass(ToFull(SystemPath)).attr("resolve")();
-			if (!Resolved.attr("is_file")().cast<bool>())
+			const py::object FullPath = ToFull(SystemPath);
+			std::string Resolved;
+			if (!Resolver.ResolveRegularFile(FullPath.cast<std::string>(), Resolved))
 			{
-				const std::string Message = "资产文件不存在，请先保存资产：" + Text(Resolved);
+				const std::string Message = "资产文件不存在，请先保存资产：" + Text(Module.attr("Path")(FullPath).attr("resolve")());
 				PyErr_SetString(PyExc_FileNotFoundError, Message.c_str());
 				throw py::error_already_set();
 			}
@@ -198,33 +211,26 @@ namespace ZelAsset
 		return Files;
 	}
 
-	/** Copies Source over Destination with its times and permission bits; a read-only copy left by an earlier run is replaced. */
-	inline void CopyWithMetadata(const py::module_& Module, const py::object& Source, const py::object& Destination)
+	/** A failed native file call as the interpreter's own error: shutil.SameFileError, or the OSError subclass of its code. */
+	[[noreturn]] inline void RaiseFileError(const ZelNative::FFileError& Error, const py::object& Source)
 	{
-		const py::object Os = Module.attr("os");
-		const py::object Stat = py::module_::import("stat");
-		py::object Status;
-		try
+		const py::object Path = py::str(Error.Path);
+		py::object Raised;
+		if (Error.bSameFile)
 		{
-			Status = Os.attr("lstat")(Destination);
+			const py::str Words = py::str("{!r} and {!r} are the same file").format(Source, Path);
+			Raised = py::module_::import("shutil").attr("SameFileError")(Words);
 		}
-		catch (py::error_already_set& Error)
+		else
 		{
-			if (!Error.matches(PyExc_FileNotFoundError))
-			{
-				throw;
-			}
+#ifdef _WIN32
+			Raised = py::handle(PyExc_OSError)(py::none(), py::str(Error.Message), Path, Error.Code);
+#else
+			Raised = py::handle(PyExc_OSError)(Error.Code, py::str(Error.Message), Path);
+#endif
 		}
-		if (Status && Stat.attr("S_ISREG")(Status.attr("st_mode")).cast<bool>())
-		{
-			const long Mode = Status.attr("st_mode").cast<long>();
-			const long Writable = Stat.attr("S_IWRITE").cast<long>();
-			if ((Mode & Writable) == 0)
-			{
-				Os.attr("chmod")(Destination, Stat.attr("S_IMODE")(Mode).cast<long>() | Writable);
-			}
-		}
-		Module.attr("shutil").attr("copy2")(Source, Destination);
+		PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(Raised.ptr())), Raised.ptr());
+		throw py::error_already_set();
 	}
 
 	/** The asset copy tool: settings, folder picker, checks, plan and copies; gives the (source, destination) pairs copied. */
@@ -266,8 +272,8 @@ namespace ZelAsset
 		const py::list Plan = PlanCopies(Files, Target, Os.attr("path"), Clashes);
 		for (const py::handle Clash : Clashes)
 		{
-			Unreal.attr("log_warning")("目标文件重复，未复制：" + Text(Clash[py::int_(0)]) + " -> " + Text(Clash[py::int_(1)]) + "（已由 " +
-				Text(Clash[py::int_(2)]) + " 复制到此处）");
+			Unreal.attr("log_warning")("目标文件重复，未复制：" + Text(Clash[py::int_(0)]) + " -> " + Text(Clash[py::int_(1)]) + "（此处已留给 " +
+				Text(Clash[py::int_(2)]) + "）");
 		}
 
 		const py::object MakeDirs = Os.attr("makedirs");
@@ -285,7 +291,11 @@ namespace ZelAsset
 				MakeDirs(Folder, py::arg("exist_ok") = true);
 				MadeFolders.add(Folder);
 			}
-			CopyWithMetadata(Module, Source, Destination);
+			ZelNative::FFileError Error;
+			if (!ZelNative::CopyFileKeepingTimes(Source.cast<std::string>(), Destination.cast<std::string>(), Error))
+			{
+				RaiseFileError(Error, Source);
+			}
 			Log("复制：" + Text(Source) + " -> " + Text(Destination));
 			Copied.append(py::make_tuple(Source, Destination));
 		}

@@ -4,7 +4,7 @@
   the same unreal calls (selection, subsystem, transaction, settings, write-back, save, log line);
 - ExportSelectAssetToFolder over N small package files against `cp -r --preserve` of the same tree.
 
-Run after a build:  python3.11 Tests/Benchmarks/AssetTools/asset_tools_benchmark.py [--count 10000]
+Run after a build:  /usr/bin/python3.11 Tests/Benchmarks/AssetTools/asset_tools_benchmark.py [--count 10000]
 Goals: the Nanite tool within 1.2x of the bare calls, the copy within 1.5x of cp.
 """
 import argparse
@@ -37,9 +37,12 @@ def make_project(root):
     return project_file
 
 
-def best_of(runs, function):
+def best_of(runs, function, setup=None):
+    """The shortest of `runs` timed calls of function; setup runs untimed before each."""
     times = []
     for _ in range(runs):
+        if setup:
+            setup()
         start = time.perf_counter()
         function()
         times.append(time.perf_counter() - start)
@@ -81,19 +84,27 @@ def bench_copy(ue, unreal, zel_asset, fixtures, project_dir, work, count, runs):
         assets.append(unreal.EditorAssetLibrary.load_asset(package))
     fixtures.select_assets(ue, assets)
 
-    def cp_tree():
-        target = work / "cp"
+    def fresh(name):
+        target = work / name
         shutil.rmtree(target, ignore_errors=True)
         target.mkdir()
-        subprocess.run(["cp", "-r", "--preserve=mode,timestamps", str(content), str(target)], check=True)
+        return target
+
+    def cp_tree():
+        subprocess.run(["cp", "-r", "--preserve=mode,timestamps", str(content), str(work / "cp")], check=True)
 
     def tool_copy():
-        target = work / "tool"
-        shutil.rmtree(target, ignore_errors=True)
-        ue.answer_folder_dialog(str(target))
         assert len(zel_asset.ExportSelectAssetToFolder()) == count
 
-    return best_of(runs, cp_tree), best_of(runs, tool_copy)
+    def editor_calls():
+        """The per-asset editor calls the tool cannot leave out: the package file's path and the log line."""
+        for asset in assets:
+            path = unreal.Paths.convert_relative_path_to_full(unreal.SystemLibrary.get_system_path(asset))
+            unreal.log("复制：" + path + " -> " + path)
+
+    floor = best_of(runs, cp_tree, lambda: fresh("cp"))
+    tool = best_of(runs, tool_copy, lambda: ue.answer_folder_dialog(str(fresh("tool"))))
+    return floor, tool, best_of(runs, editor_calls)
 
 
 def main():
@@ -116,8 +127,9 @@ def main():
         if not options.copy_only:
             bare, tool = bench_nanite(ue, unreal, zelAsset_def, fixtures, options.count, options.runs)
             print("Nanite settings, %d meshes: bare calls %.3f s, tool %.3f s, ratio %.2f (goal <= 1.2)" % (options.count, bare, tool, tool / bare))
-        floor, tool = bench_copy(ue, unreal, zelAsset_def, fixtures, project_file.parent, work, options.count, options.runs)
-        print("Asset copy, %d package files: cp --preserve %.3f s, tool %.3f s, ratio %.2f (goal <= 1.5)" % (options.count, floor, tool, tool / floor))
+        floor, tool, calls = bench_copy(ue, unreal, zelAsset_def, fixtures, project_file.parent, work, options.count, options.runs)
+        print("Asset copy, %d package files: cp --preserve %.3f s, tool %.3f s, ratio %.2f (goal <= 1.5); "
+              "of which the editor's path and log calls alone %.3f s (%.2f of cp)" % (options.count, floor, tool, tool / floor, calls, calls / floor))
         ue.shutdown()
 
 
