@@ -94,10 +94,13 @@ def test_restart_without_the_engines_interpreter_keeps_the_editor(run, ue, tmp_p
     assert error.startswith("[zelUeVersionUpdate] 启动新编辑器失败，请手动重启: 找不到引擎的 Python 解释器: ")
 
 
-def test_unattended_restart_asks_nothing(run, ue, tmp_path):
+def test_unattended_restart_still_asks_and_the_editors_default_declines(run, ue, tmp_path):
     ue.set_unattended(True)
     assert run.restart(str(tmp_path)) is False
-    assert ue.message_boxes() == [] and ue.quit_editor_requests() == 0
+    assert ue.save_dialogs() == [] and ue.quit_editor_requests() == 0
+    assert [text for (category, _, text) in ue.log_lines(0) if category == "LogMessageDialog"] == [
+        "Message dialog closed, result: No, title: Confirmation Dialog, text: 是否重启项目并保存所有未保存资产?"]
+    assert "[zelUeVersionUpdate] 取消重启" in python_lines(ue)
 
 
 def test_detached_start_passes_every_argument_intact_without_a_shell(zel_editor, tmp_path):

@@ -129,11 +129,13 @@ def test_unreachable_server(ue, installed, zel_editor, make_run):
     assert message.endswith("\n\nhttps://127.0.0.1:9/studio/zelToolsUe_Release/releases")
 
 
-def test_unattended_run_answers_no_and_only_logs(ue, installed, server, zel_editor):
+def test_unattended_run_shows_the_confirmation_which_the_editor_declines(ue, installed, server, zel_editor):
     publish(server)
     ue.set_unattended(True)
     assert update(zel_editor) is False
-    assert ue.message_boxes() == [] and read_tree(installed["root"]) == OLD
+    assert read_tree(installed["root"]) == OLD
+    shown, = [text for (category, _, text) in ue.log_lines(0) if category == "LogMessageDialog"]
+    assert shown.startswith("Message dialog closed, result: No, title: 青石鹤插件更新, text: 当前版本：1.2.0\n")
     assert "[zelUeVersionUpdate] 取消更新" in python_lines(ue)
 
 

@@ -225,26 +225,16 @@ namespace ZelUpdater
 			py::arg("message_category") = UnrealModule.attr("AppMsgCategory").attr(Category));
 	}
 
-	/** Logs the message and shows it in an OK box; a run that may show no dialog only logs. */
+	/** Logs the message and shows it in an OK box (unattended, the editor itself answers and logs it). */
 	inline py::object Alert(const py::handle& Message, bool bError)
 	{
 		bError ? LogErr(Message) : Log(Message);
-		if (!CanUseDialog())
-		{
-			Log("无人值守/脚本模式，不弹消息框");
-			return py::none();
-		}
 		return ShowMessage(Message, "OK", bError ? "ERROR" : "INFO");
 	}
 
-	/** Asks Yes/No; a run that may show no dialog logs the question and answers no. */
+	/** Asks Yes/No; true when the answer is Yes. */
 	inline bool Confirm(const py::handle& Message)
 	{
-		if (!CanUseDialog())
-		{
-			Log(py::str("无人值守/脚本模式，不弹确认框，按“否”处理: {0}").format(Message));
-			return false;
-		}
 		const py::object Answer = ShowMessage(Message, "YES_NO", "INFO");
 		return Answer.equal(Unreal().attr("AppReturnType").attr("YES"));
 	}

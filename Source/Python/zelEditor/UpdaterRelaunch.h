@@ -140,12 +140,6 @@ namespace ZelUpdater
 	inline bool Restart(const py::object& WorkFolder, int RestartWait)
 	{
 		const py::object UnrealModule = Unreal();
-		if (!CanUseDialog())
-		{
-			Log("无人值守/脚本模式，不弹重启确认框，按“取消”处理：是否重启项目并保存所有未保存资产?");
-			Log("取消重启");
-			return false;
-		}
 		const py::object Answer = UnrealModule.attr("EditorDialog").attr("show_message")(
 			py::arg("title") = "Confirmation Dialog",
 			py::arg("message") = "是否重启项目并保存所有未保存资产?",
