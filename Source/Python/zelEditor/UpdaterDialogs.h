@@ -5,7 +5,7 @@
 // The updater's log lines, message boxes, Yes/No confirmation, its cancellation error and its
 // progress display over the editor's slow task.
 
-#include "UpdaterSettings.h"
+#include "UpdaterHiddenTexts.h"
 
 #include <algorithm>
 #include <string>
@@ -20,9 +20,10 @@ namespace ZelUpdater
 		return Std("unreal");
 	}
 
+	/** Every log line of the updater passes here, so none shows a hidden text. */
 	inline py::str Prefixed(const py::handle& Message)
 	{
-		return py::str("{0}{1}").format(LogPrefix, py::str(Message));
+		return py::str("{0}{1}").format(LogPrefix, WithoutHiddenTexts(Message));
 	}
 
 	inline void Log(const py::handle& Message)
@@ -220,7 +221,7 @@ namespace ZelUpdater
 		const py::object UnrealModule = Unreal();
 		return UnrealModule.attr("EditorDialog").attr("show_message")(
 			py::arg("title") = DialogTitle,
-			py::arg("message") = Message,
+			py::arg("message") = WithoutHiddenTexts(Message),
 			py::arg("message_type") = UnrealModule.attr("AppMsgType").attr(Type),
 			py::arg("message_category") = UnrealModule.attr("AppMsgCategory").attr(Category));
 	}
