@@ -6,6 +6,7 @@
 // CommandLineToArgvW) reads every argument back unchanged. Plain code over UTF-16 code units,
 // with no Windows headers: the Win32 start uses it with wchar_t, the tests with char16_t.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ namespace ZelNative
 	template <typename TChar>
 	std::basic_string<TChar> QuoteWindowsProgram(const std::basic_string<TChar>& Program)
 	{
-		const TChar Blanks[] = {TChar(' '), TChar('\t'), TChar(0)};
-		if (!Program.empty() && Program.find_first_of(Blanks) == std::basic_string<TChar>::npos)
+		const auto IsBlank = [](TChar Character) { return Character == TChar(' ') || Character == TChar('\t'); };
+		if (!Program.empty() && std::none_of(Program.begin(), Program.end(), IsBlank))
 		{
 			return Program;
 		}
@@ -28,8 +29,11 @@ namespace ZelNative
 	template <typename TChar>
 	std::basic_string<TChar> QuoteWindowsArgument(const std::basic_string<TChar>& Argument)
 	{
-		const TChar Special[] = {TChar(' '), TChar('\t'), TChar('\n'), TChar('\v'), TChar('"'), TChar(0)};
-		if (!Argument.empty() && Argument.find_first_of(Special) == std::basic_string<TChar>::npos)
+		const auto IsSpecial = [](TChar Character)
+		{
+			return Character == TChar(' ') || Character == TChar('\t') || Character == TChar('\n') || Character == TChar('\v') || Character == TChar('"');
+		};
+		if (!Argument.empty() && std::none_of(Argument.begin(), Argument.end(), IsSpecial))
 		{
 			return Argument;
 		}
