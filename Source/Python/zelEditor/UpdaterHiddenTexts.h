@@ -32,7 +32,7 @@ namespace ZelUpdater
 		{
 			std::vector<std::string>& Texts = HiddenTexts();
 			const auto Found = std::find(Texts.begin(), Texts.end(), Text);
-			if (!Text.empty() && Found != Texts.end())
+			if (Found != Texts.end())
 			{
 				Texts.erase(Found);
 			}
