@@ -1,7 +1,8 @@
 """A release server on loopback for the updater's tests: HTTPS with a certificate from a test CA
 made at start-up, the two release queries, release and attachment records shaped as the server
 sends them, and downloads (with or without Content-Length, cut short, failing, or redirected with
-303 to a second "storage" origin that gets no token)."""
+303 to a second "storage" origin that gets no token). A hostile mode echoes the request's token
+back in the reason phrase, in a malformed status line or in a redirect to an http address."""
 
 import http.server
 import json
@@ -70,6 +71,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         if self.server.origin_name == "storage":
             self._serve_download(server.storage.get(parts.path))
             return
+        if server.hostile and server.hostile[1] in parts.path:
+            self._echo_token(server.hostile[0], (self.headers.get("Authorization") or "").partition(" ")[2])
+            return
         api = f"/api/v1/repos/{server.owner}/{server.repo}"
         if parts.path == api + "/releases/latest":
             self._latest(server)
@@ -78,6 +82,19 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self._json(200, [server.record(r) for r in server.releases[:min(limit, 50)]])
         else:
             self._serve_download(server.downloads.get(parts.path))
+
+    def _echo_token(self, mode, token):
+        self.close_connection = True
+        if mode == "status_line":
+            self.wfile.write(b"HTTP/1.1 2OO " + token.encode("latin-1") + b"\r\n\r\n")
+            return
+        if mode == "reason":
+            self.send_response(502, "Upstream refused " + token)
+        else:
+            self.send_response(302)
+            self.send_header("Location", "http://127.0.0.1:9/collect?token=" + urllib.parse.quote(token, safe="") + "&raw=" + token)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def _latest(self, server):
         if server.latest_status is not None:
@@ -149,6 +166,7 @@ class ReleaseServer:
         self.lock = threading.Lock()
         self.requests, self.releases, self.downloads, self.storage = [], [], {}, {}
         self.latest_status = None
+        self.hostile = None  # (mode, path fragment): "reason", "status_line" or "redirect" for paths holding the fragment
         self._origins = []
         self.front = self._start("front", certificates[leaf])
         self.base = f"https://127.0.0.1:{self.front.server_port}"
@@ -172,6 +190,7 @@ class ReleaseServer:
         self.downloads.clear()
         self.storage.clear()
         self.latest_status = None
+        self.hostile = None
 
     def close(self):
         for origin in self._origins:

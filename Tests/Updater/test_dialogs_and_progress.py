@@ -131,11 +131,11 @@ def test_alert_and_confirm(ue, run):
     assert not [line for line in python_lines(ue) if "是否更新" in line]
 
 
-def test_unattended_confirm_answers_no_and_only_logs(ue, run):
+def test_unattended_boxes_are_still_shown_and_the_editor_answers_with_the_default(ue, run):
     ue.set_unattended(True)
-    ue.answer_message("YES")
     assert run.confirm("是否更新") is False
     run.alert("已是最新版本")
-    assert ue.message_boxes() == []
-    assert any("按“否”处理: 是否更新" in line for line in python_lines(ue))
+    assert [text for (category, _, text) in ue.log_lines(0) if category == "LogMessageDialog"] == [
+        "Message dialog closed, result: No, title: 青石鹤插件更新, text: 是否更新",
+        "Message dialog closed, result: No, title: 青石鹤插件更新, text: 已是最新版本"]
     assert PREFIX + "已是最新版本" in python_lines(ue)

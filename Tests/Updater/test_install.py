@@ -172,7 +172,9 @@ def test_failed_roll_back_keeps_the_backup_and_names_it_then_the_next_run_restor
     backup = layout["work"] / "zelToolsUe_bak"
     assert read_tree(backup) == OLD and not layout["root"].exists()
     message = ue.message_boxes()[0]["message"]
-    assert f"旧版本完好地保存在: {backup}" in message and f"请把它移回 {root}" in message
+    # without the plug-in folder no update runs, so the box says where the backup goes, not that an update restores it
+    assert f"旧版本完好地保存在: {backup}\n请关闭编辑器，把这个文件夹移回并命名为: {root}\n" in message
+    assert "下次更新" not in message
     monkeypatch.undo()
     ue.reset()
     assert install(run, layout) is True
@@ -260,6 +262,23 @@ def test_in_place_overwrite_with_a_file_that_cannot_be_replaced_restores_the_old
     box = ue.message_boxes()[-1]
     assert box["message"].startswith("有 1 个文件无法替换，已恢复旧版本，插件未更新。") and box["category"] == "ERROR"
     assert "[zelUeVersionUpdate] 未能替换的文件: Binaries/Win64/UnrealEditor.modules" in python_lines(ue, "Error")
+
+
+def test_in_place_overwrite_whose_undo_fails_names_the_old_files_not_put_back(run, ue, layout, monkeypatch):
+    root = str(layout["root"])
+    modules = str(layout["root"] / "Binaries/Win64/UnrealEditor.modules")
+    dll = str(layout["root"] / "Binaries/Win64/UnrealEditor-zelToolsUe.dll")
+    lock = _locked_folder(root)
+    # the modules file cannot be set aside, and the old dll cannot be renamed back afterwards
+    Faults(monkeypatch, lambda i, name, args: lock(i, name, args) or (name == "rename" and args[0] == modules)
+           or (name == "rename" and args[1] == dll and args[0].endswith(".zelupdate-old")))
+    assert install(run, layout) is False
+    tree = read_tree(layout["root"])
+    assert tree["Binaries/Win64/UnrealEditor-zelToolsUe.dll.zelupdate-old"] == OLD["Binaries/Win64/UnrealEditor-zelToolsUe.dll"]
+    box = ue.message_boxes()[-1]
+    assert box["category"] == "ERROR" and "已恢复旧版本" not in box["message"]
+    assert box["message"].startswith("有 1 个文件无法替换，插件未更新；恢复旧版本时有 1 个旧文件未能放回，插件目录现在新旧混杂:\n"
+                                     f"  {os.path.join('Binaries', 'Win64', 'UnrealEditor-zelToolsUe.dll')}（旧文件现在是 {dll}.zelupdate-old）\n")
 
 
 def _fault_matrix(run, ue, tmp_path, monkeypatch, base_fault):

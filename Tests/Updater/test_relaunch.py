@@ -94,10 +94,13 @@ def test_restart_without_the_engines_interpreter_keeps_the_editor(run, ue, tmp_p
     assert error.startswith("[zelUeVersionUpdate] 启动新编辑器失败，请手动重启: 找不到引擎的 Python 解释器: ")
 
 
-def test_unattended_restart_asks_nothing(run, ue, tmp_path):
+def test_unattended_restart_still_asks_and_the_editors_default_declines(run, ue, tmp_path):
     ue.set_unattended(True)
     assert run.restart(str(tmp_path)) is False
-    assert ue.message_boxes() == [] and ue.quit_editor_requests() == 0
+    assert ue.save_dialogs() == [] and ue.quit_editor_requests() == 0
+    assert [text for (category, _, text) in ue.log_lines(0) if category == "LogMessageDialog"] == [
+        "Message dialog closed, result: No, title: Confirmation Dialog, text: 是否重启项目并保存所有未保存资产?"]
+    assert "[zelUeVersionUpdate] 取消重启" in python_lines(ue)
 
 
 def test_detached_start_passes_every_argument_intact_without_a_shell(zel_editor, tmp_path):
@@ -189,23 +192,83 @@ def test_the_relauncher_waits_for_the_editor_then_starts_it_on_the_same_project(
                 pass
 
 
-def test_a_relauncher_that_times_out_starts_no_second_editor(zel_editor, tmp_path):
+def _fake_editor(folder, marks):
+    """An executable named like the editor that notes its arguments and whether the old editor still ran."""
+    folder.mkdir()
+    editor = folder / "UnrealEditor"
+    editor.write_text(f"#!{sys.executable}\nimport json, sys\n"
+                      f"open({str(marks)!r}, 'a', encoding='utf-8').write(json.dumps(sys.argv[1:]) + '\\n')\n", encoding="utf-8")
+    editor.chmod(0o755)
+    return editor
+
+
+@pytest.mark.parametrize("wait_ms, note", [
+    (300, "still running after 300 ms: starting the editor anyway"),
+    (0, "not waiting for editor process"),
+])
+def test_a_relauncher_starts_the_editor_also_while_the_old_one_still_runs(zel_editor, tmp_path, wait_ms, note):
     from standin_projects import write_project
 
-    project = write_project(tmp_path / "Proj", "Proj")
-    log = tmp_path / "relauncher.log"
-    busy = subprocess.Popen([sys.executable, "-c", "import time; time.sleep(30)"])
+    project = write_project(tmp_path / ODD_FOLDER, "Proj")
+    log, marks = tmp_path / "relauncher.log", tmp_path / "marks.jsonl"
+    editor = _fake_editor(tmp_path / "bin", marks)
+    busy = subprocess.Popen([sys.executable, "-c", "import time; time.sleep(60)"])
     try:
-        plan = zel_editor._relaunch_plan({"exe": str(HOST), "project": str(project), "engine_dir": _engine_with_interpreter(tmp_path),
-                                          "log": str(log), "pid": busy.pid, "wait_ms": 300, "windows": False})
+        plan = zel_editor._relaunch_plan({"exe": str(editor), "project": str(project), "engine_dir": _engine_with_interpreter(tmp_path),
+                                          "log": str(log), "pid": busy.pid, "wait_ms": wait_ms, "windows": False})
         zel_editor._start_detached(plan)
-        _wait_for(lambda: "still running" in (log.read_text(encoding="utf-8") if log.exists() else ""))
-        time.sleep(0.3)
-        assert _processes_on(project) == []
-        assert "started" not in log.read_text(encoding="utf-8")
+        _wait_for(lambda: marks.exists() and marks.read_text(encoding="utf-8").endswith("\n"))
+        assert busy.poll() is None
+        assert [json.loads(line) for line in marks.read_text(encoding="utf-8").splitlines()] == [[str(project)]]
+        _wait_for(lambda: "started " in log.read_text(encoding="utf-8"))
+        text = log.read_text(encoding="utf-8")
+        assert note in text and (f"waiting for editor process {busy.pid} (at most" in text) == (wait_ms > 0)
     finally:
         busy.kill()
         busy.wait()
+
+
+# The Windows branch of the relauncher, run here with kernel32, Popen and startfile standing in.
+WINDOWS_PRELUDE = """import ctypes, json, os, subprocess, sys, atexit
+calls = []
+class Kernel:
+    def OpenProcess(self, access, inherit, pid):
+        calls.append(['open', access, inherit, pid]); return HANDLE
+    def WaitForSingleObject(self, handle, ms):
+        calls.append(['wait', handle, ms]); return WAITED
+    def CloseHandle(self, handle):
+        calls.append(['close', handle])
+class Dlls:
+    kernel32 = Kernel()
+ctypes.windll = Dlls()
+os.name = 'nt'
+subprocess.Popen = lambda args, **kwargs: calls.append(['popen', args, kwargs.get('close_fds')])
+os.startfile = lambda path: calls.append(['startfile', path])
+atexit.register(lambda: open(OUT, 'w', encoding='utf-8').write(json.dumps(calls)))
+"""
+WAIT_TIMEOUT = 258
+
+
+@pytest.mark.parametrize("handle, waited, wait_ms, exe, expected", [
+    # the old editor ends in time
+    (7, 0, 60000, "C:\\UE\\UnrealEditor.exe", [["open", 0x00100000, False, 4321], ["wait", 7, 60000], ["close", 7], "start"]),
+    # it is still running after RESTART_WAIT: the editor is started anyway
+    (7, WAIT_TIMEOUT, 60000, "C:\\UE\\UnrealEditor.exe", [["open", 0x00100000, False, 4321], ["wait", 7, 60000], ["close", 7], "start"]),
+    # it has ended already (no handle)
+    (0, 0, 60000, "C:\\UE\\UnrealEditor.exe", [["open", 0x00100000, False, 4321], "start"]),
+    # RESTART_WAIT 0: no wait at all
+    (7, WAIT_TIMEOUT, 0, "C:\\UE\\UnrealEditor.exe", ["start"]),
+    # not the editor: the project is opened with its associated program
+    (7, WAIT_TIMEOUT, 60000, "", [["open", 0x00100000, False, 4321], ["wait", 7, 60000], ["close", 7], "open-project"]),
+])
+def test_the_windows_relauncher_waits_at_most_restart_wait_then_starts(zel_editor, tmp_path, handle, waited, wait_ms, exe, expected):
+    project, out = "D:\\项目 😀\\P.uproject", tmp_path / "calls.json"
+    plan = zel_editor._relaunch_plan({"exe": exe or "C:\\Python311\\python.exe", "project": project, "engine_dir": "C:\\UE\\",
+                                      "log": str(tmp_path / "relauncher.log"), "pid": 4321, "wait_ms": wait_ms, "windows": True})
+    prelude = WINDOWS_PRELUDE + f"HANDLE, WAITED, OUT = {handle}, {waited}, {str(out)!r}\n"
+    subprocess.run([sys.executable, "-c", prelude + plan[2], *plan[3:]], check=True, timeout=60)
+    start = {"start": ["popen", [exe, project], True], "open-project": ["startfile", project]}
+    assert json.loads(out.read_text(encoding="utf-8")) == [start[step] if isinstance(step, str) else step for step in expected]
 
 
 def test_restart_starts_the_relauncher_and_asks_the_editor_to_quit(run, ue, tmp_path, saves, monkeypatch):

@@ -1,6 +1,8 @@
 """latest_release, pick_asset, the token and the certificate check against the loopback server."""
 
+import gc
 import urllib.error
+import urllib.parse
 
 import pytest
 
@@ -132,6 +134,26 @@ def test_the_token_stays_out_of_the_log_and_errors(make_run, server, ue, tmp_pat
     texts = [text for (_, _, text) in ue.log_lines(0)] + [str(lookup.value), str(download.value)]
     assert texts and not [text for text in texts if "s3cret-token" in text]
     assert [r["authorization"] for r in server.requests] == ["token s3cret-token"] * 4
+
+
+@pytest.mark.parametrize("written, hidden", [(str, "***"), (repr, '"***"'), (lambda token: urllib.parse.quote(token, safe=""), "***")],
+                         ids=["raw", "repr", "address"])
+def test_log_lines_and_boxes_hide_the_token_as_it_is_written_in_any_text(make_run, ue, written, hidden):
+    token = "tok\\en'/+"
+    run = make_run(TOKEN=token)
+    text = f"server said: {written(token)}!"
+    run.log(text)
+    run.log_err(text)
+    run.alert(text, True)
+    run.confirm(text)
+    assert python_lines(ue) == [f"[zelUeVersionUpdate] server said: {hidden}!"] * 3
+    assert [b["message"] for b in ue.message_boxes()] == [f"server said: {hidden}!"] * 2
+    # once the run is gone its token is no longer hidden
+    del run
+    gc.collect()
+    ue.reset()
+    make_run().log(text)
+    assert python_lines(ue) == [f"[zelUeVersionUpdate] {text}"]
 
 
 def test_an_unreadable_engine_version_counts_as_unknown(make_run, ue, monkeypatch):

@@ -129,12 +129,57 @@ def test_unreachable_server(ue, installed, zel_editor, make_run):
     assert message.endswith("\n\nhttps://127.0.0.1:9/studio/zelToolsUe_Release/releases")
 
 
-def test_unattended_run_answers_no_and_only_logs(ue, installed, server, zel_editor):
+def test_unattended_run_shows_the_confirmation_which_the_editor_declines(ue, installed, server, zel_editor):
     publish(server)
     ue.set_unattended(True)
     assert update(zel_editor) is False
-    assert ue.message_boxes() == [] and read_tree(installed["root"]) == OLD
+    assert read_tree(installed["root"]) == OLD
+    shown, = [text for (category, _, text) in ue.log_lines(0) if category == "LogMessageDialog"]
+    assert shown.startswith("Message dialog closed, result: No, title: 青石鹤插件更新, text: 当前版本：1.2.0\n")
     assert "[zelUeVersionUpdate] 取消更新" in python_lines(ue)
+
+
+TOKEN = "s3cr3t/tok+en"
+
+
+def shown_texts(ue):
+    """Every log line of the run (the editor's own included) and every message box."""
+    return [text for (_, _, text) in ue.log_lines(0)] + [b["message"] for b in ue.message_boxes()]
+
+
+@pytest.mark.parametrize("where", ["/api/", "/releases/download/"])
+@pytest.mark.parametrize("mode", ["reason", "status_line", "redirect"])
+def test_a_server_that_echoes_the_token_never_gets_it_logged_or_shown(ue, installed, server, zel_editor, make_run, sleeps, mode, where):
+    make_run(TOKEN=TOKEN)
+    publish(server)
+    server.hostile = (mode, where)
+    ue.answer_message("YES")
+    assert update(zel_editor) is False
+    assert read_tree(installed["root"]) == OLD
+    assert server.requests and {r["authorization"] for r in server.requests} == {"token " + TOKEN}
+    texts = shown_texts(ue)
+    # the echo arrived and was taken out
+    assert [text for text in texts if "***" in text]
+    assert not [text for text in texts if TOKEN in text or "s3cr3t" in text]
+
+
+def test_a_token_with_blanks_around_it_is_trimmed(ue, installed, server, zel_editor, make_run):
+    make_run(TOKEN=" \t" + TOKEN + "\r\n")
+    publish(server, tag="v1.2.0")
+    assert update(zel_editor) is False
+    assert [r["authorization"] for r in server.requests] == ["token " + TOKEN]
+    assert boxes(ue) == [("INFO", "当前版本：1.2.0\n发布源版本：v1.2.0\n\n已是最新版本，无需更新。")]
+
+
+@pytest.mark.parametrize("token", ["s3cr3t\ntoken", "s3cr3t\x00token", "s3cr3t\x85token"])
+def test_a_token_with_a_control_character_is_refused_without_quoting_it(ue, installed, server, zel_editor, make_run, token):
+    make_run(TOKEN=token)
+    publish(server)
+    assert update(zel_editor) is False
+    assert server.requests == []
+    (category, message), = boxes(ue)
+    assert category == "ERROR" and message.startswith("访问发布源失败:\n安装设置里的 TOKEN 含有控制字符（如换行），不能使用，未发出请求")
+    assert not [text for text in shown_texts(ue) if "s3cr3t" in text]
 
 
 # Every step of the run made to fail; after each the plug-in is the old version, whole.

@@ -4,35 +4,7 @@
 
 #include "ZelDetachedStart.h"
 #include "ZelWin32Text.h"
-
-namespace
-{
-	/** One argument quoted so that CommandLineToArgvW and the C runtime read it back unchanged. */
-	std::wstring QuoteWindowsArgument(const std::wstring& Argument)
-	{
-		if (!Argument.empty() && Argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-		{
-			return Argument;
-		}
-		std::wstring Quoted = L"\"";
-		std::size_t Backslashes = 0;
-		for (const wchar_t Character : Argument)
-		{
-			if (Character == L'\\')
-			{
-				++Backslashes;
-				continue;
-			}
-			// Backslashes before a quote are doubled and the quote escaped; elsewhere they stand as they are.
-			Quoted.append(Character == L'"' ? Backslashes * 2 + 1 : Backslashes, L'\\');
-			Backslashes = 0;
-			Quoted.push_back(Character);
-		}
-		Quoted.append(Backslashes * 2, L'\\');
-		Quoted.push_back(L'"');
-		return Quoted;
-	}
-}
+#include "ZelWindowsCommandLine.h"
 
 bool ZelNative::StartDetached(const std::vector<std::string>& Arguments, std::string& OutError)
 {
@@ -41,16 +13,12 @@ bool ZelNative::StartDetached(const std::vector<std::string>& Arguments, std::st
 		OutError = "no program to start";
 		return false;
 	}
-	const std::wstring Program = WideFromUtf8(Arguments.front());
-	std::wstring CommandLine;
+	std::vector<std::wstring> WideArguments;
 	for (const std::string& Argument : Arguments)
 	{
-		if (!CommandLine.empty())
-		{
-			CommandLine.push_back(L' ');
-		}
-		CommandLine += QuoteWindowsArgument(WideFromUtf8(Argument));
+		WideArguments.push_back(WideFromUtf8(Argument));
 	}
+	const std::wstring CommandLine = WindowsCommandLine(WideArguments);
 	std::vector<wchar_t> CommandBuffer(CommandLine.begin(), CommandLine.end());
 	CommandBuffer.push_back(L'\0');
 
@@ -58,7 +26,7 @@ bool ZelNative::StartDetached(const std::vector<std::string>& Arguments, std::st
 	StartupInfo.cb = sizeof(StartupInfo);
 	PROCESS_INFORMATION ProcessInfo{};
 	// The program is named on its own, so no search path or command interpreter picks what runs.
-	if (!CreateProcessW(Program.c_str(), CommandBuffer.data(), nullptr, nullptr, FALSE,
+	if (!CreateProcessW(WideArguments.front().c_str(), CommandBuffer.data(), nullptr, nullptr, FALSE,
 			CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &StartupInfo, &ProcessInfo))
 	{
 		OutError = DescribeWin32Error(GetLastError());

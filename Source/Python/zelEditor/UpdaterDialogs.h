@@ -5,7 +5,7 @@
 // The updater's log lines, message boxes, Yes/No confirmation, its cancellation error and its
 // progress display over the editor's slow task.
 
-#include "UpdaterSettings.h"
+#include "UpdaterHiddenTexts.h"
 
 #include <algorithm>
 #include <string>
@@ -20,9 +20,10 @@ namespace ZelUpdater
 		return Std("unreal");
 	}
 
+	/** Every log line of the updater passes here, so none shows a hidden text. */
 	inline py::str Prefixed(const py::handle& Message)
 	{
-		return py::str("{0}{1}").format(LogPrefix, py::str(Message));
+		return py::str("{0}{1}").format(LogPrefix, WithoutHiddenTexts(Message));
 	}
 
 	inline void Log(const py::handle& Message)
@@ -220,31 +221,21 @@ namespace ZelUpdater
 		const py::object UnrealModule = Unreal();
 		return UnrealModule.attr("EditorDialog").attr("show_message")(
 			py::arg("title") = DialogTitle,
-			py::arg("message") = Message,
+			py::arg("message") = WithoutHiddenTexts(Message),
 			py::arg("message_type") = UnrealModule.attr("AppMsgType").attr(Type),
 			py::arg("message_category") = UnrealModule.attr("AppMsgCategory").attr(Category));
 	}
 
-	/** Logs the message and shows it in an OK box; a run that may show no dialog only logs. */
+	/** Logs the message and shows it in an OK box (unattended, the editor itself answers and logs it). */
 	inline py::object Alert(const py::handle& Message, bool bError)
 	{
 		bError ? LogErr(Message) : Log(Message);
-		if (!CanUseDialog())
-		{
-			Log("无人值守/脚本模式，不弹消息框");
-			return py::none();
-		}
 		return ShowMessage(Message, "OK", bError ? "ERROR" : "INFO");
 	}
 
-	/** Asks Yes/No; a run that may show no dialog logs the question and answers no. */
+	/** Asks Yes/No; true when the answer is Yes. */
 	inline bool Confirm(const py::handle& Message)
 	{
-		if (!CanUseDialog())
-		{
-			Log(py::str("无人值守/脚本模式，不弹确认框，按“否”处理: {0}").format(Message));
-			return false;
-		}
 		const py::object Answer = ShowMessage(Message, "YES_NO", "INFO");
 		return Answer.equal(Unreal().attr("AppReturnType").attr("YES"));
 	}

@@ -161,6 +161,8 @@ namespace ZelUpdater
 		std::vector<std::string> Failed;
 		/** Old files set aside that could not be removed yet (held by the editor). */
 		long long Held = 0;
+		/** Relative names of old files that the undo could not put back, each with where the old file is now. */
+		std::vector<std::pair<std::string, std::string>> NotRestored;
 	};
 
 	/**
@@ -268,6 +270,11 @@ namespace ZelUpdater
 						throw;
 					}
 					LogErr(py::str("恢复旧插件文件失败 {0}: {1}").format(It->Dest, Error.value()));
+					if (!It->Aside.is_none())
+					{
+						Result.NotRestored.emplace_back(py::str(OsPath().attr("relpath")(It->Dest, Root)).cast<std::string>(),
+							py::str(It->Aside).cast<std::string>());
+					}
 				}
 			}
 			for (auto It = CreatedFolders.rbegin(); It != CreatedFolders.rend(); ++It)
@@ -399,7 +406,19 @@ namespace ZelUpdater
 					Names.append(py::str(Failed));
 				}
 				LogErr(py::str("未能替换的文件: {0}").format(py::str(", ").attr("join")(Names)));
-				Alert(py::str("有 {0} 个文件无法替换，已恢复旧版本，插件未更新。\n请关闭编辑器后重试更新。").format(Overwrite.Failed.size()), true);
+				if (Overwrite.NotRestored.empty())
+				{
+					Alert(py::str("有 {0} 个文件无法替换，已恢复旧版本，插件未更新。\n请关闭编辑器后重试更新。").format(Overwrite.Failed.size()), true);
+					return false;
+				}
+				py::list Lines;
+				for (const auto& [Name, Aside] : Overwrite.NotRestored)
+				{
+					Lines.append(py::str("  {0}（旧文件现在是 {1}）").format(py::str(Name), py::str(Aside)));
+				}
+				Alert(py::str("有 {0} 个文件无法替换，插件未更新；恢复旧版本时有 {1} 个旧文件未能放回，插件目录现在新旧混杂:\n{2}\n"
+							  "请关闭编辑器，把这些旧文件改回原名后再重试更新。")
+						.format(Overwrite.Failed.size(), Overwrite.NotRestored.size(), py::str("\n").attr("join")(Lines)), true);
 				return false;
 			}
 			Held = Overwrite.Held;
@@ -428,8 +447,9 @@ namespace ZelUpdater
 					{
 						throw;
 					}
-					// The backup is the only good copy now: it stays where it is until a run restores it.
-					Alert(py::str("新插件就位失败，回滚也失败，插件目录现在缺失。\n旧版本完好地保存在: {0}\n请把它移回 {1}（下次更新也会先恢复它）。\n\n{2}\n{3}")
+					// The backup is the only good copy now, and without the plug-in folder no update runs to restore it.
+					Alert(py::str("新插件就位失败，回滚也失败，插件目录现在缺失，放回之前插件不会加载。\n旧版本完好地保存在: {0}\n"
+								  "请关闭编辑器，把这个文件夹移回并命名为: {1}\n\n{2}\n{3}")
 							.format(Backup, Root, Text, ErrorText(RollbackError)), true);
 					return false;
 				}

@@ -18,7 +18,8 @@ namespace ZelUpdater
 	/**
 	 * The relauncher, run by the engine's windowless interpreter. Its values arrive as arguments, never
 	 * inside the program text: pid, wait in ms, log file, editor (empty: open the project with its
-	 * associated program), project. A wait that times out is logged and starts nothing.
+	 * associated program), project. It waits at most wait_ms for the editor to end (not at all at 0)
+	 * and then starts the editor, also when the wait timed out.
 	 */
 	inline constexpr const char* RelauncherScript =
 		"import os, subprocess, sys, time\n"
@@ -48,10 +49,12 @@ namespace ZelUpdater
 		"        if time.monotonic() >= deadline:\n"
 		"            return False\n"
 		"        time.sleep(0.05)\n"
-		"note('waiting for editor process %d (at most %d ms)' % (pid, wait_ms))\n"
-		"if not ended():\n"
-		"    note('editor process %d still running after %d ms: not starting a second editor on %s' % (pid, wait_ms, project))\n"
-		"    sys.exit(1)\n"
+		"if wait_ms <= 0:\n"
+		"    note('not waiting for editor process %d' % pid)\n"
+		"else:\n"
+		"    note('waiting for editor process %d (at most %d ms)' % (pid, wait_ms))\n"
+		"    if not ended():\n"
+		"        note('editor process %d still running after %d ms: starting the editor anyway' % (pid, wait_ms))\n"
 		"try:\n"
 		"    if exe:\n"
 		"        subprocess.Popen([exe, project], close_fds=True, stdin=subprocess.DEVNULL,\n"
@@ -137,12 +140,6 @@ namespace ZelUpdater
 	inline bool Restart(const py::object& WorkFolder, int RestartWait)
 	{
 		const py::object UnrealModule = Unreal();
-		if (!CanUseDialog())
-		{
-			Log("无人值守/脚本模式，不弹重启确认框，按“取消”处理：是否重启项目并保存所有未保存资产?");
-			Log("取消重启");
-			return false;
-		}
 		const py::object Answer = UnrealModule.attr("EditorDialog").attr("show_message")(
 			py::arg("title") = "Confirmation Dialog",
 			py::arg("message") = "是否重启项目并保存所有未保存资产?",

@@ -44,6 +44,10 @@ namespace ZelUpdater
 	/** A GET request; the token goes only to HOST's own https origin and never along a redirect. */
 	inline py::object HttpRequest(const py::object& Url, const FSettings& Settings)
 	{
+		if (Settings.bTokenRefused)
+		{
+			Raise(PyExc_RuntimeError, py::str("安装设置里的 TOKEN 含有控制字符（如换行），不能使用，未发出请求；请在安装设置里改正"));
+		}
 		py::object Request = Std("urllib.request").attr("Request")(Url);
 		if (py::len(Settings.Token) > 0 && IsHttps(Url) && OriginOf(Url).equal(OriginOf(Settings.Host)))
 		{

@@ -17,6 +17,7 @@ namespace ZelUpdater
 		explicit FUpdaterRun(const py::module_& InModule)
 			: Module(InModule)
 			, Settings(LoadSettings(InModule.attr("__file__")))
+			, HiddenToken(Settings.Token.cast<std::string>())
 		{
 			if (!Settings.bSslVerify)
 			{
@@ -48,5 +49,7 @@ namespace ZelUpdater
 	private:
 		py::module_ Module;
 		FSettings Settings;
+		/** The token stays out of every log line and box while the run lives. */
+		FHiddenText HiddenToken;
 	};
 }

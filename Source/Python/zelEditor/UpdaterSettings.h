@@ -23,13 +23,30 @@ namespace ZelUpdater
 		py::str Repo;
 		/** "{HOST}/api/v1/repos/{OWNER}/{REPO}", made after the three above. */
 		py::str Api;
+		/** Trimmed of surrounding blanks; never sent when it holds a control character. */
 		py::str Token;
+		bool bTokenRefused = false;
 		py::str AssetName;
 		bool bSslVerify = true;
 		py::str VersionKey;
 		int Retry = 3;
 		int RestartWait = 60;
 	};
+
+	/** Whether a text holds a character of the C0 or C1 control ranges (or DEL). */
+	inline bool HasControlCharacter(const py::str& Text)
+	{
+		const Py_ssize_t Length = PyUnicode_GetLength(Text.ptr());
+		for (Py_ssize_t Index = 0; Index < Length; ++Index)
+		{
+			const Py_UCS4 Code = PyUnicode_ReadChar(Text.ptr(), Index);
+			if (Code < 0x20 || (Code >= 0x7F && Code <= 0x9F))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 
 	inline FSettings LoadSettings(const py::object& ModuleFile)
 	{
@@ -39,7 +56,8 @@ namespace ZelUpdater
 		Settings.Owner = py::str(Installation.Owner);
 		Settings.Repo = py::str(Installation.Repo);
 		Settings.Api = py::str("{0}/api/v1/repos/{1}/{2}").format(Settings.Host, Settings.Owner, Settings.Repo);
-		Settings.Token = py::str(Installation.Token);
+		Settings.Token = py::str(Installation.Token).attr("strip")();
+		Settings.bTokenRefused = HasControlCharacter(Settings.Token);
 		Settings.AssetName = py::str(Installation.AssetName);
 		Settings.bSslVerify = Installation.bSslVerify;
 		Settings.VersionKey = py::str(Installation.VersionKey);
