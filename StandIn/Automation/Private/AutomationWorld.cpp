@@ -178,7 +178,7 @@ namespace UeAutomation
 
 		py::object MakeBoxMesh(const std::u16string& Path, const FVec& Min, const FVec& Max, int32 PolygonGroups, const std::vector<int32>& EmptyGroups,
 			int32 Lods, bool bHiRes, const std::optional<FVec>& HiResMin, const std::optional<FVec>& HiResMax, const std::vector<int32>& LodsWithoutSource,
-			const std::optional<py::list>& Materials, bool bAsset)
+			const std::optional<py::list>& Materials, bool bAsset, const std::optional<FVec>& BuildScale)
 		{
 			RequireEditor("make_box_mesh");
 			if (PolygonGroups < 1 || Lods < 1)
@@ -210,6 +210,10 @@ namespace UeAutomation
 			for (int32 Lod = 0; Lod < Lods; ++Lod)
 			{
 				Mesh->CreateMeshDescription(Lod, MakeBoxDescription(ToVector(Min), ToVector(Max), PolygonGroups, EmptyGroups));
+				if (BuildScale)
+				{
+					Mesh->GetSourceModel(Lod).BuildSettings.BuildScale3D = ToVector(*BuildScale);
+				}
 			}
 			if (bHiRes)
 			{
@@ -487,14 +491,15 @@ namespace UeAutomation
 		Module.def("make_box_mesh", &MakeBoxMesh, py::arg("path"), py::arg("min") = FVec{ -50, -50, 0 }, py::arg("max") = FVec{ 50, 50, 100 },
 			py::arg("polygon_groups") = 1, py::arg("empty_groups") = std::vector<int32>(), py::arg("lods") = 1, py::arg("hi_res") = false,
 			py::arg("hi_res_min") = std::nullopt, py::arg("hi_res_max") = std::nullopt, py::arg("lods_without_source") = std::vector<int32>(),
-			py::arg("materials") = std::nullopt, py::arg("asset") = true,
+			py::arg("materials") = std::nullopt, py::arg("asset") = true, py::arg("build_scale") = std::nullopt,
 			"make_box_mesh(path, min=(-50,-50,0), max=(50,50,100), polygon_groups=1, empty_groups=[], lods=1, hi_res=False, hi_res_min=None,\n"
-			"              hi_res_max=None, lods_without_source=[], materials=None, asset=True) -> unreal.StaticMesh\n"
+			"              hi_res_max=None, lods_without_source=[], materials=None, asset=True, build_scale=None) -> unreal.StaticMesh\n"
 			"A static mesh whose every LOD is a box from min to max (8 vertices, 12 triangles), built (render data and bounds).\n"
 			"polygon_groups: groups named Slot0..SlotN-1; the six faces go round the groups not listed in empty_groups.\n"
 			"materials: one entry (a MaterialInterface or None) per material slot; default one empty slot per group. Slot i is named Sloti.\n"
 			"hi_res: adds a high-resolution source model (a box from hi_res_min to hi_res_max, default min and max).\n"
 			"lods_without_source: LODs whose source geometry is dropped after the build (their render data stays).\n"
+			"build_scale: the build scale of every LOD (default 1, 1, 1), applied by the build.\n"
 			"asset=True: path is a package name (/Game/Folder/Name), the mesh is public and standalone and its package dirty;\n"
 			"asset=False: path is a base name and the mesh lives in the level, neither public nor standalone.");
 		Module.def("make_material", &MakeMaterial, py::arg("path"),

@@ -35,3 +35,42 @@ void UStaticMeshEditorSubsystem::SetNaniteSettings(UStaticMesh* StaticMesh, FMes
 		StaticMesh->PostEditChangeProperty(ChangedEvent);
 	}
 }
+
+namespace
+{
+	/** Whether the mesh has a source model LodIndex; logs the caller's error when not. */
+	bool CheckLodIndex(const UStaticMesh* StaticMesh, int32 LodIndex, const TCHAR* Function)
+	{
+		if (!StaticMesh)
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: The StaticMesh is null."), Function);
+			return false;
+		}
+		if (LodIndex < 0 || StaticMesh->GetNumSourceModels() <= LodIndex)
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: Invalid LOD index."), Function);
+			return false;
+		}
+		return true;
+	}
+}
+
+void UStaticMeshEditorSubsystem::GetLodBuildSettings(const UStaticMesh* StaticMesh, const int32 LodIndex, FMeshBuildSettings& OutBuildOptions)
+{
+	if (CheckLodIndex(StaticMesh, LodIndex, TEXT("GetLodBuildSettings")))
+	{
+		OutBuildOptions = StaticMesh->GetSourceModel(LodIndex).BuildSettings;
+	}
+}
+
+void UStaticMeshEditorSubsystem::SetLodBuildSettings(UStaticMesh* StaticMesh, const int32 LodIndex, const FMeshBuildSettings& BuildOptions)
+{
+	if (!CheckLodIndex(StaticMesh, LodIndex, TEXT("SetLodBuildSettings")))
+	{
+		return;
+	}
+	StaticMesh->Modify();
+	StaticMesh->GetSourceModel(LodIndex).BuildSettings = BuildOptions;
+	StaticMesh->Build();
+	StaticMesh->MarkPackageDirty();
+}

@@ -28,4 +28,15 @@ public:
 	 */
 	UFUNCTION(BlueprintCallable, Category = "Static Mesh Utilities")
 	void SetNaniteSettings(UStaticMesh* StaticMesh, FMeshNaniteSettings NaniteSettings, bool bApplyChanges = true);
+
+	/**
+	 * Copy the build options with the specified LOD build settings.
+	 * @param LodIndex The LOD we get the build settings of; the defaults stay in OutBuildOptions for an invalid one.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | StaticMesh")
+	void GetLodBuildSettings(const UStaticMesh* StaticMesh, const int32 LodIndex, FMeshBuildSettings& OutBuildOptions);
+
+	/** Set the LOD build options for the specified LOD index (recorded by an open transaction) and rebuild the mesh. */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | StaticMesh")
+	void SetLodBuildSettings(UStaticMesh* StaticMesh, const int32 LodIndex, const FMeshBuildSettings& BuildOptions);
 };
