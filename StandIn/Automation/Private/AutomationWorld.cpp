@@ -4,7 +4,6 @@
 
 #include <pybind11/stl.h>
 
-#include "ActorEditorUtils.h"
 #include "Components/HierarchicalInstancedStaticMeshComponent.h"
 #include "Components/InstancedStaticMeshComponent.h"
 #include "Editor.h"
