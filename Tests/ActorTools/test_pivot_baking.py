@@ -33,6 +33,19 @@ def unreadable(monkeypatch, zel_actor, level, unreal, mesh, lods):
         utils, copy_mesh_from_static_mesh_v2=read)))
 
 
+def unwritable(monkeypatch, zel_actor, level, unreal, mesh, targets):
+    """Geometry Script fails to write these (lod_index, hi_res) targets of the mesh, changing nothing."""
+    utils = unreal.GeometryScript_AssetUtils
+
+    def write(dynamic_mesh, static_mesh, options, lod, *rest):
+        if static_mesh == mesh and (lod.lod_index, lod.write_hi_res_source) in targets:
+            return dynamic_mesh, unreal.GeometryScriptOutcomePins.FAILURE
+        return utils.copy_mesh_to_static_mesh(dynamic_mesh, static_mesh, options, lod, *rest)
+
+    monkeypatch.setattr(zel_actor, "unreal", level.Replaced(unreal, GeometryScript_AssetUtils=level.Replaced(
+        utils, copy_mesh_to_static_mesh=write)))
+
+
 def build_settings(unreal, mesh, lod):
     return unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem).get_lod_build_settings(mesh, lod)
 
@@ -242,3 +255,36 @@ def test_lod0_from_render_data_keeps_its_build_scale(ue, level, unreal, zel_acto
     assert built_box(ue, mesh, 0) == ((-10.0 * scale, -10.0 * scale, 0.0), (10.0 * scale, 10.0 * scale, 40.0 * scale))
     assert settings_state(build_settings(unreal, mesh, 0)) == (True, True, True, True, True, (scale,) * 3)
     assert level.vector_state(actor.get_actor_location()) == (0.0, 0.0, -30.0 * scale)
+
+
+def test_failed_write_backs_of_further_lods_are_warned_and_skipped(ue, level, unreal, zel_actor, monkeypatch):
+    mesh = level.box_mesh("SM_ReadOnlyLods", (-10, -10, -30), (10, 10, 10), lods=3, hi_res=True)
+    unwritable(monkeypatch, zel_actor, level, unreal, mesh, {(0, True), (2, False)})
+    old_lod2, old_hi_res = level.lod_box(mesh, 2), level.lod_box(mesh, 0, True)
+    actor = level.mesh_actor(mesh)
+    level.select(actor)
+    mark = ue.log_mark()
+    zel_actor.setPivotToBottomPreserveLocation()
+    path = mesh.get_path_name()
+    assert level.python_lines("Warning", since=mark) == ["[警告] " + path + " 的 LOD0(HiRes) 写回失败",
+                                                         "[警告] " + path + " 的 LOD2 写回失败"]
+    assert (level.lod_box(mesh, 2), level.lod_box(mesh, 0, True)) == (old_lod2, old_hi_res)
+    assert level.lod_box(mesh, 1)[0][2] == 0.0
+    assert level.python_lines(since=mark)[-1] == "完成：修改 1 个资产，补偿 1 个Actor"
+    assert level.vector_state(actor.get_actor_location()) == (0.0, 0.0, -30.0)
+
+
+def test_a_failed_write_back_of_lod0_fails_the_mesh(ue, level, unreal, zel_actor, monkeypatch):
+    mesh = level.box_mesh("SM_ReadOnly", (-10, -10, -30), (10, 10, 10), lods=2)
+    unwritable(monkeypatch, zel_actor, level, unreal, mesh, {(0, False)})
+    actor = level.mesh_actor(mesh, location=(5, 0, 0))
+    level.select(actor)
+    mark = ue.log_mark()
+    zel_actor.setPivotToBottomPreserveLocation()
+    path = mesh.get_path_name()
+    assert level.python_lines("Error", since=mark) == ["[失败] 无法改写 " + path + " 的 LOD0"]
+    assert level.python_lines("Warning", since=mark) == []
+    assert level.lod_box(mesh, 1)[0][2] == -30.0
+    assert level.vector_state(actor.get_actor_location()) == (5.0, 0.0, 0.0)
+    assert level.python_lines(since=mark)[-1] == "完成：修改 0 个资产，补偿 0 个Actor，失败 1 个: ['" + path + "']"
+    assert last_box(ue) == ("完成", "已修改 0 个静态网格体资产，补偿 0 个Actor位置。\n失败 1 个，详见 Output Log。")
