@@ -514,7 +514,7 @@ namespace UeAutomation
 			"Adds an instanced (hierarchical=True: hierarchical instanced) static mesh component to an actor, as the editor adds one:\n"
 			"attached to the root component (or made the root), listed as an instance component, registered.\n"
 			"instances and relative are ((x, y, z), (pitch, yaw, roll), (sx, sy, sz)) transforms; instances are relative to the component.");
-		Module.def("set_actor_label_unique", [](const py::object& ActorArg, const std::u16string& Label)
+		Module.def("set_actor_label_unique", [](const py::object& ActorArg, const std::u16string& Label, const std::optional<std::vector<std::u16string>>& InUse)
 			{
 				RequireEditor("set_actor_label_unique");
 				AActor* Actor = FromUnrealAs<AActor>(ActorArg, "set_actor_label_unique", "actor");
@@ -522,9 +522,15 @@ namespace UeAutomation
 				{
 					throw py::type_error("set_actor_label_unique: parameter 'actor' must be an Actor");
 				}
-				FActorLabelUtilities::SetActorLabelUnique(Actor, ToUE(Label));
-			}, py::arg("actor"), py::arg("label"),
-			"set_actor_label_unique(actor, label) -> None\nFActorLabelUtilities::SetActorLabelUnique: the label, or it with a number raised past the labels of the level.");
+				FCachedActorLabels Cached;
+				for (const std::u16string& Taken : InUse.value_or(std::vector<std::u16string>()))
+				{
+					Cached.Add(ToUE(Taken));
+				}
+				FActorLabelUtilities::SetActorLabelUnique(Actor, ToUE(Label), InUse ? &Cached : nullptr);
+			}, py::arg("actor"), py::arg("label"), py::arg("in_use") = std::nullopt,
+			"set_actor_label_unique(actor, label, in_use=None) -> None\nFActorLabelUtilities::SetActorLabelUnique: the label, or it with a number raised past\n"
+			"the labels of the level, or past those of in_use (passed as FCachedActorLabels) when given.");
 		Module.def("make_skeletal_mesh", &MakeSkeletalMesh, py::arg("path"), py::arg("materials"),
 			"make_skeletal_mesh(path, materials) -> unreal.SkeletalMesh\nA skeletal mesh asset with one slot (Slot0, ...) per entry of materials (a MaterialInterface or None).");
 		Module.def("add_component", &AddComponent, py::arg("actor"), py::arg("component_class"), py::arg("name") = std::u16string(), py::arg("relative") = std::nullopt,
