@@ -56,7 +56,10 @@ def test_reads_fail_where_the_geometry_is_missing_and_render_data_stands_in(ue, 
     assert read(unreal, mesh, unreal.GeometryScriptLODType.HI_RES_SOURCE_MODEL)[1] == unreal.GeometryScriptOutcomePins.FAILURE
     assert read(unreal, mesh, unreal.GeometryScriptLODType.SOURCE_MODEL, 1)[1] == unreal.GeometryScriptOutcomePins.SUCCESS
     # Without its source model a LOD's render data can be read only with the build scale it was built with.
+    mark = ue.log_mark()
     assert read(unreal, mesh, unreal.GeometryScriptLODType.RENDER_DATA, 0)[1] == unreal.GeometryScriptOutcomePins.FAILURE
+    assert [text for (_, verbosity, text) in ue.log_lines(mark) if verbosity == "Warning"] == [
+        "GeometryScript: CopyMeshFromStaticMesh: Requested LOD Source Model is not valid, so Build Scale cannot be removed from the Render Data"]
     assert read(unreal, mesh, unreal.GeometryScriptLODType.RENDER_DATA, 1)[1] == unreal.GeometryScriptOutcomePins.SUCCESS
     dynamic, outcome = read(unreal, mesh, unreal.GeometryScriptLODType.RENDER_DATA, 0, use_build_scale=True)
     assert outcome == unreal.GeometryScriptOutcomePins.SUCCESS and dynamic.get_triangle_count() == 12
@@ -172,6 +175,17 @@ def test_a_write_gives_the_lod_the_options_flags_and_builds_to_the_written_mesh(
     assert settings.build_scale3d == unreal.Vector(kept_scale, kept_scale, kept_scale)
     assert extent(ue.mesh_vertices(mesh, 0, "source"))[2] == stored_z
     assert extent(ue.mesh_vertices(mesh, 0, "render"))[2] == (0, 100)
+
+
+def test_a_write_to_the_next_lod_adds_one_lod_with_default_settings_but_the_options_flags(ue, unreal):
+    mesh = ue.make_box_mesh("/Game/G/SM_NextLod", lods=2, build_scale=(2, 2, 2))
+    dynamic, _ = read(unreal, mesh, unreal.GeometryScriptLODType.SOURCE_MODEL, 1)
+    assert write(unreal, dynamic, mesh, False, 2, enable_remove_degenerates=True)[1] == unreal.GeometryScriptOutcomePins.SUCCESS
+    assert unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem).get_lod_count(mesh) == 3
+    settings = build_settings(unreal, mesh, 2)
+    assert (settings.recompute_normals, settings.remove_degenerates, settings.use_mikk_t_space) == (False, True, True)
+    assert settings.build_scale3d == unreal.Vector(1, 1, 1)
+    assert extent(ue.mesh_vertices(mesh, 2, "render")) == extent(ue.mesh_vertices(mesh, 1, "source"))
 
 
 def test_asset_functions_are_no_methods_of_meshes_but_transforms_are(unreal):

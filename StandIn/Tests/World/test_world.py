@@ -53,7 +53,7 @@ def test_unique_labels_count_on_from_a_trailing_number(ue, unreal, actors, given
     assert new.get_actor_label() == expected
 
 
-@pytest.mark.parametrize("in_use, expected", [([], "Rock"), (["Rock", "Rock2"], "Rock3")])
+@pytest.mark.parametrize("in_use, expected", [([], "Rock"), (["Rock"], "Rock2"), (["Rock", "Rock2"], "Rock3")])
 def test_cached_labels_stand_in_for_the_levels(ue, unreal, actors, in_use, expected):
     actors.spawn_actor_from_class(unreal.Actor, unreal.Vector()).set_actor_label("Rock")
     new = actors.spawn_actor_from_class(unreal.Actor, unreal.Vector())

@@ -145,10 +145,6 @@ UDynamicMesh* UGeometryScriptLibrary_StaticMeshFunctions::CopyMeshFromStaticMesh
 			return ToDynamicMesh;
 		}
 		CopyFromSource(*FromStaticMeshAsset, HiRes.MeshDescription, bUseSectionMaterials, Result);
-		if (AssetOptions.bUseBuildScale)
-		{
-			ScalePositions(Result.VertexPositions, HiRes.BuildSettings.BuildScale3D, false);
-		}
 		break;
 	}
 	case EGeometryScriptLODType::SourceModel:
@@ -240,10 +236,6 @@ UDynamicMesh* UGeometryScriptLibrary_StaticMeshFunctions::CopyMeshToStaticMesh(U
 	if (TargetLOD.bWriteHiResSource)
 	{
 		FStaticMeshSourceModel& HiRes = ToStaticMeshAsset->GetHiResSourceModel();
-		if (Options.bUseBuildScale)
-		{
-			ScalePositions(Source.VertexPositions, HiRes.BuildSettings.BuildScale3D, true);
-		}
 		HiRes.MeshDescription = MoveTemp(Source);
 		HiRes.bHasMeshDescription = true;
 	}
