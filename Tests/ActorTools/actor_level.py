@@ -47,15 +47,17 @@ def start_test(number):
 
 
 def box_mesh(name, lo=(-50, -50, 0), hi=(50, 50, 100), groups=None, slots=1, lods=1, hi_res=False,
-             materials=None, without_source=()):
+             materials=None, without_source=(), build_scale=None):
     """A static mesh asset <test folder>/Meshes/<name> whose every LOD is a box spanning lo..hi.
     groups: one flag per polygon group, 0 for a group without polygons (default: `slots` full groups);
-    materials: one per slot; without_source: LODs whose source geometry is gone (render data kept)."""
+    materials: one per slot; without_source: LODs whose source geometry is gone (render data kept);
+    build_scale: every LOD's build scale."""
     groups = groups if groups is not None else [1] * (len(materials) if materials else slots)
     return ue_automation.make_box_mesh(
         _folder[0] + "/Meshes/" + name, list(lo), list(hi), polygon_groups=len(groups),
         empty_groups=[i for i, full in enumerate(groups) if not full], lods=lods, hi_res=hi_res,
-        lods_without_source=list(without_source), materials=materials)
+        lods_without_source=list(without_source), materials=materials,
+        build_scale=list(build_scale) if build_scale else None)
 
 
 def embedded_mesh(name, lo=(-50, -50, 0), hi=(50, 50, 100)):

@@ -33,6 +33,48 @@ def unreadable(monkeypatch, zel_actor, level, unreal, mesh, lods):
         utils, copy_mesh_from_static_mesh_v2=read)))
 
 
+def unwritable(monkeypatch, zel_actor, level, unreal, mesh, targets):
+    """Geometry Script fails to write these (lod_index, hi_res) targets of the mesh, changing nothing."""
+    utils = unreal.GeometryScript_AssetUtils
+
+    def write(dynamic_mesh, static_mesh, options, lod, *rest):
+        if static_mesh == mesh and (lod.lod_index, lod.write_hi_res_source) in targets:
+            return dynamic_mesh, unreal.GeometryScriptOutcomePins.FAILURE
+        return utils.copy_mesh_to_static_mesh(dynamic_mesh, static_mesh, options, lod, *rest)
+
+    monkeypatch.setattr(zel_actor, "unreal", level.Replaced(unreal, GeometryScript_AssetUtils=level.Replaced(
+        utils, copy_mesh_to_static_mesh=write)))
+
+
+def build_settings(unreal, mesh, lod):
+    return unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem).get_lod_build_settings(mesh, lod)
+
+
+def set_build_settings(unreal, mesh, lod, scale, **flags):
+    settings = build_settings(unreal, mesh, lod)
+    settings.build_scale3d = unreal.Vector(*scale)
+    for name, value in flags.items():
+        setattr(settings, name, value)
+    unreal.get_editor_subsystem(unreal.StaticMeshEditorSubsystem).set_lod_build_settings(mesh, lod, settings)
+
+
+def level_vector(value):
+    import actor_level
+
+    return actor_level.vector_state(value)
+
+
+def settings_state(settings):
+    return (settings.recompute_normals, settings.recompute_tangents, settings.remove_degenerates,
+            settings.use_mikk_t_space, settings.generate_lightmap_u_vs, level_vector(settings.build_scale3d))
+
+
+def built_box(ue, mesh, lod):
+    """(min, max) corners of a LOD's render data: the mesh as it is drawn."""
+    points = ue.mesh_vertices(mesh, lod, "render")
+    return tuple(tuple(round(f(p[a] for p in points), 3) + 0.0 for a in range(3)) for f in (min, max))
+
+
 def last_box(ue):
     box = ue.message_boxes()[-1]
     return box["title"], box["message"]
@@ -163,3 +205,86 @@ def test_unsuitable_selection_shows_a_box_and_opens_no_transaction(ue, level, un
     zel_actor.setPivotToBottomPreserveLocation()
     assert last_box(ue) == box
     assert ue.undo_count() == steps
+
+
+@pytest.mark.parametrize("lod_scales, flags", [
+    ([(2, 2, 2), (2, 2, 2)], {}),
+    ([(1, 1, 1), (0.5, 0.5, 0.5)], {}),
+    ([(0.5, 0.5, 0.5), (2, 2, 2)], {}),
+    ([(1, 2, 0.5), (1, 1, 1)], {"recompute_normals": False, "remove_degenerates": False, "generate_lightmap_u_vs": False}),
+], ids=["scale-2", "scale-1", "scale-0.5", "mixed-flags"])
+def test_build_scales_and_settings_are_kept_and_the_mesh_keeps_its_size(ue, level, unreal, zel_actor, lod_scales, flags):
+    mesh = level.box_mesh("SM_Built", (-10, -20, -30), (30, 20, 10), lods=2, hi_res=True)
+    for lod, scale in enumerate(lod_scales):
+        set_build_settings(unreal, mesh, lod, scale, **flags)
+    settings_before = [settings_state(build_settings(unreal, mesh, lod)) for lod in range(2)]
+    boxes_before = [built_box(ue, mesh, lod) for lod in range(2)]
+    actor = level.mesh_actor(mesh, location=(0, 0, 100), rotation=(0, 0, 30), scale=(1, 1, 2))
+    level.select(actor)
+    placed = rounded_box(world_box(level, actor))
+    before = level.snapshot([mesh])
+
+    zel_actor.setPivotToBottomPreserveLocation()
+
+    assert [settings_state(build_settings(unreal, mesh, lod)) for lod in range(2)] == settings_before
+    # Every LOD, as drawn, moves by LOD0's offset and keeps its size.
+    (lo, hi) = boxes_before[0]
+    offset = ((lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, lo[2])
+    assert [built_box(ue, mesh, lod) for lod in range(2)] == [
+        tuple(tuple(round(v - o, 3) + 0.0 for v, o in zip(corner, offset)) for corner in box) for box in boxes_before]
+    hi_lo, hi_hi = level.lod_box(mesh, 0, True)
+    assert ((hi_lo[0] + hi_hi[0]) / 2, (hi_lo[1] + hi_hi[1]) / 2, hi_lo[2]) == (0.0, 0.0, 0.0)
+    assert rounded_box(world_box(level, actor)) == placed
+    assert level.vector_state(actor.get_actor_location())[2] == round(100 + 2 * boxes_before[0][0][2], 3)
+
+    level.undo()
+    assert [settings_state(build_settings(unreal, mesh, lod)) for lod in range(2)] == settings_before
+    assert [built_box(ue, mesh, lod) for lod in range(2)] == boxes_before
+    assert level.vector_state(actor.get_actor_location()) == (0.0, 0.0, 100.0)
+    assert level.snapshot([mesh]) == before
+
+
+@pytest.mark.parametrize("scale", [1, 2, 0.5])
+def test_lod0_from_render_data_keeps_its_build_scale(ue, level, unreal, zel_actor, scale):
+    mesh = level.box_mesh("SM_CookedScaled", (-10, -10, -30), (10, 10, 10), without_source=[0], build_scale=(scale,) * 3)
+    actor = level.mesh_actor(mesh)
+    level.select(actor)
+    mark = ue.log_mark()
+    zel_actor.setPivotToBottomPreserveLocation()
+    assert level.python_lines(since=mark)[-1] == "完成：修改 1 个资产，补偿 1 个Actor"
+    assert built_box(ue, mesh, 0) == ((-10.0 * scale, -10.0 * scale, 0.0), (10.0 * scale, 10.0 * scale, 40.0 * scale))
+    assert settings_state(build_settings(unreal, mesh, 0)) == (True, True, True, True, True, (scale,) * 3)
+    assert level.vector_state(actor.get_actor_location()) == (0.0, 0.0, -30.0 * scale)
+
+
+def test_failed_write_backs_of_further_lods_are_warned_and_skipped(ue, level, unreal, zel_actor, monkeypatch):
+    mesh = level.box_mesh("SM_ReadOnlyLods", (-10, -10, -30), (10, 10, 10), lods=3, hi_res=True)
+    unwritable(monkeypatch, zel_actor, level, unreal, mesh, {(0, True), (2, False)})
+    old_lod2, old_hi_res = level.lod_box(mesh, 2), level.lod_box(mesh, 0, True)
+    actor = level.mesh_actor(mesh)
+    level.select(actor)
+    mark = ue.log_mark()
+    zel_actor.setPivotToBottomPreserveLocation()
+    path = mesh.get_path_name()
+    assert level.python_lines("Warning", since=mark) == ["[警告] " + path + " 的 LOD0(HiRes) 写回失败",
+                                                         "[警告] " + path + " 的 LOD2 写回失败"]
+    assert (level.lod_box(mesh, 2), level.lod_box(mesh, 0, True)) == (old_lod2, old_hi_res)
+    assert level.lod_box(mesh, 1)[0][2] == 0.0
+    assert level.python_lines(since=mark)[-1] == "完成：修改 1 个资产，补偿 1 个Actor"
+    assert level.vector_state(actor.get_actor_location()) == (0.0, 0.0, -30.0)
+
+
+def test_a_failed_write_back_of_lod0_fails_the_mesh(ue, level, unreal, zel_actor, monkeypatch):
+    mesh = level.box_mesh("SM_ReadOnly", (-10, -10, -30), (10, 10, 10), lods=2)
+    unwritable(monkeypatch, zel_actor, level, unreal, mesh, {(0, False)})
+    actor = level.mesh_actor(mesh, location=(5, 0, 0))
+    level.select(actor)
+    mark = ue.log_mark()
+    zel_actor.setPivotToBottomPreserveLocation()
+    path = mesh.get_path_name()
+    assert level.python_lines("Error", since=mark) == ["[失败] 无法改写 " + path + " 的 LOD0"]
+    assert level.python_lines("Warning", since=mark) == []
+    assert level.lod_box(mesh, 1)[0][2] == -30.0
+    assert level.vector_state(actor.get_actor_location()) == (5.0, 0.0, 0.0)
+    assert level.python_lines(since=mark)[-1] == "完成：修改 0 个资产，补偿 0 个Actor，失败 1 个: ['" + path + "']"
+    assert last_box(ue) == ("完成", "已修改 0 个静态网格体资产，补偿 0 个Actor位置。\n失败 1 个，详见 Output Log。")

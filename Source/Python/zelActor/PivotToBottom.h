@@ -53,13 +53,15 @@ namespace ZelActor
 			UnrealModule.attr("EditorDialog").attr("show_message")(Title, Message, UnrealModule.attr("AppMsgType").attr("OK"));
 		}
 
-		inline py::object FromOptions()
+		/** The read options; with bUseBuildScale the vertices come in the built mesh's space. */
+		inline py::object FromOptions(bool bUseBuildScale)
 		{
 			return Unreal().attr("GeometryScriptCopyMeshFromAssetOptions")(py::arg("apply_build_settings") = false,
-				py::arg("request_tangents") = true, py::arg("ignore_remove_degenerates") = false, py::arg("use_build_scale") = false);
+				py::arg("request_tangents") = true, py::arg("ignore_remove_degenerates") = false, py::arg("use_build_scale") = bUseBuildScale);
 		}
 
-		inline py::object ToOptions()
+		/** The write options; with bUseBuildScale the vertices given are those of the built mesh. */
+		inline py::object ToOptions(bool bUseBuildScale)
 		{
 			py::object Options = Unreal().attr("GeometryScriptCopyMeshToAssetOptions")();
 			for (const char* Field : {"emit_transaction", "enable_recompute_normals", "enable_recompute_tangents",
@@ -68,7 +70,15 @@ namespace ZelActor
 				Options.attr(Field) = false;
 			}
 			Options.attr("use_original_vertex_order") = true;
+			Options.attr("use_build_scale") = bUseBuildScale;
 			return Options;
+		}
+
+		/** The offset in the source space of a LOD built with BuildScale (an axis of scale 0 has none). */
+		inline FXyz UnscaledOffset(const FXyz& Offset, const FXyz& BuildScale)
+		{
+			const auto Axis = [](double Value, double Scale) { return Scale != 0.0 ? Value / Scale : 0.0; };
+			return {Axis(Offset.X, BuildScale.X), Axis(Offset.Y, BuildScale.Y), Axis(Offset.Z, BuildScale.Z)};
 		}
 
 		inline py::object ReadLod(const char* LodType, long long LodIndex)
@@ -88,8 +98,11 @@ namespace ZelActor
 			return FXyz{Moved.X - Origin.X, Moved.Y - Origin.Y, Moved.Z - Origin.Z}.ToVector();
 		}
 
-		/** Rewrites every LOD target of the mesh with its pivot at Offset; false when LOD0 failed. */
-		inline bool BakeLods(const py::object& Mesh, const std::string& Path, const py::object& Offset, const py::object& MeshEditor)
+		/**
+		 * Rewrites every LOD target of the mesh with its pivot at Offset (in the space of the built mesh,
+		 * as the bounds are); false when LOD0 failed. Each LOD keeps its build settings.
+		 */
+		inline bool BakeLods(const py::object& Mesh, const std::string& Path, const FXyz& Offset, const py::object& MeshEditor)
 		{
 			const py::object UnrealModule = Unreal();
 			const py::object AssetUtils = UnrealModule.attr("GeometryScript_AssetUtils");
@@ -108,26 +121,34 @@ namespace ZelActor
 					Targets.push_back({Lod, false});
 				}
 			}
-			const py::object From = FromOptions();
-			const py::object To = ToOptions();
+			// Source models are read and written without their build scale; render data is read with it,
+			// as only that read is possible without a source model.
+			const py::object From = FromOptions(false);
+			const py::object To = ToOptions(false);
+			const py::object FromBuilt = FromOptions(true);
+			const py::object ToBuilt = ToOptions(true);
 			bool bBaseOk = false;
 
 			for (const FLodTarget& Target : Targets)
 			{
 				const bool bLod0 = Target.LodIndex == 0 && !Target.bHiRes;
 				const std::string LodText = std::to_string(Target.LodIndex);
+				// The high-resolution source is built with LOD0's settings.
+				const py::object BuildSettings = MeshEditor.attr("get_lod_build_settings")(Mesh, Target.bHiRes ? 0 : Target.LodIndex);
 				py::object DynMesh = UnrealModule.attr("DynamicMesh")();
 
 				py::tuple Read = AssetUtils.attr("copy_mesh_from_static_mesh_v2")(
 					Mesh, DynMesh, From, ReadLod(Target.bHiRes ? "HI_RES_SOURCE_MODEL" : "SOURCE_MODEL", Target.LodIndex), true, py::none());
 				DynMesh = Read[0];
 				py::object Outcome = Read[1];
+				bool bBuiltSpace = false;
 				if (!Outcome.equal(Success) && !Target.bHiRes)
 				{
 					Read = AssetUtils.attr("copy_mesh_from_static_mesh_v2")(
-						Mesh, DynMesh, From, ReadLod("RENDER_DATA", Target.LodIndex), true, py::none());
+						Mesh, DynMesh, FromBuilt, ReadLod("RENDER_DATA", Target.LodIndex), true, py::none());
 					DynMesh = Read[0];
 					Outcome = Read[1];
+					bBuiltSpace = true;
 				}
 				if (!Outcome.equal(Success))
 				{
@@ -145,10 +166,16 @@ namespace ZelActor
 					continue;
 				}
 
-				DynMesh = DynMesh.attr("translate_pivot_to_location")(Offset);
+				const FXyz LodOffset = bBuiltSpace ? Offset : UnscaledOffset(Offset, FXyz::Of(BuildSettings.attr("build_scale3d")));
+				DynMesh = DynMesh.attr("translate_pivot_to_location")(LodOffset.ToVector());
 				const py::object WriteLod = UnrealModule.attr("GeometryScriptMeshWriteLOD")(
 					py::arg("write_hi_res_source") = Target.bHiRes, py::arg("lod_index") = Target.LodIndex);
-				const py::tuple Written = AssetUtils.attr("copy_mesh_to_static_mesh")(DynMesh, Mesh, To, WriteLod, true, py::none());
+				const py::tuple Written = AssetUtils.attr("copy_mesh_to_static_mesh")(DynMesh, Mesh, bBuiltSpace ? ToBuilt : To, WriteLod, true, py::none());
+				// The write gives the LOD the options' flags (and, unscaled, a build scale of 1): put its own back.
+				if (!Target.bHiRes && !MeshEditor.attr("get_lod_build_settings")(Mesh, Target.LodIndex).equal(BuildSettings))
+				{
+					MeshEditor.attr("set_lod_build_settings")(Mesh, Target.LodIndex, BuildSettings);
+				}
 				if (!py::object(Written[1]).equal(Success))
 				{
 					if (bLod0)
@@ -188,7 +215,7 @@ namespace ZelActor
 			}
 
 			Mesh.attr("modify")();
-			if (!BakeLods(Mesh, Path, Offset.ToVector(), MeshEditor))
+			if (!BakeLods(Mesh, Path, Offset, MeshEditor))
 			{
 				Counts.Failed.append(py::str(Path));
 				return;

@@ -4,7 +4,6 @@
 
 #include <pybind11/stl.h>
 
-#include "ActorEditorUtils.h"
 #include "Components/HierarchicalInstancedStaticMeshComponent.h"
 #include "Components/InstancedStaticMeshComponent.h"
 #include "Editor.h"
@@ -192,7 +191,7 @@ namespace UeAutomation
 
 		py::object MakeBoxMesh(const std::u16string& Path, const FVec& Min, const FVec& Max, int32 PolygonGroups, const std::vector<int32>& EmptyGroups,
 			int32 Lods, bool bHiRes, const std::optional<FVec>& HiResMin, const std::optional<FVec>& HiResMax, const std::vector<int32>& LodsWithoutSource,
-			const std::optional<py::list>& Materials, bool bAsset)
+			const std::optional<py::list>& Materials, bool bAsset, const std::optional<FVec>& BuildScale)
 		{
 			RequireEditor("make_box_mesh");
 			if (PolygonGroups < 1 || Lods < 1)
@@ -224,6 +223,10 @@ namespace UeAutomation
 			for (int32 Lod = 0; Lod < Lods; ++Lod)
 			{
 				Mesh->CreateMeshDescription(Lod, MakeBoxDescription(ToVector(Min), ToVector(Max), PolygonGroups, EmptyGroups));
+				if (BuildScale)
+				{
+					Mesh->GetSourceModel(Lod).BuildSettings.BuildScale3D = ToVector(*BuildScale);
+				}
 			}
 			if (bHiRes)
 			{
@@ -502,14 +505,15 @@ namespace UeAutomation
 		Module.def("make_box_mesh", &MakeBoxMesh, py::arg("path"), py::arg("min") = FVec{ -50, -50, 0 }, py::arg("max") = FVec{ 50, 50, 100 },
 			py::arg("polygon_groups") = 1, py::arg("empty_groups") = std::vector<int32>(), py::arg("lods") = 1, py::arg("hi_res") = false,
 			py::arg("hi_res_min") = std::nullopt, py::arg("hi_res_max") = std::nullopt, py::arg("lods_without_source") = std::vector<int32>(),
-			py::arg("materials") = std::nullopt, py::arg("asset") = true,
+			py::arg("materials") = std::nullopt, py::arg("asset") = true, py::arg("build_scale") = std::nullopt,
 			"make_box_mesh(path, min=(-50,-50,0), max=(50,50,100), polygon_groups=1, empty_groups=[], lods=1, hi_res=False, hi_res_min=None,\n"
-			"              hi_res_max=None, lods_without_source=[], materials=None, asset=True) -> unreal.StaticMesh\n"
+			"              hi_res_max=None, lods_without_source=[], materials=None, asset=True, build_scale=None) -> unreal.StaticMesh\n"
 			"A static mesh whose every LOD is a box from min to max (8 vertices, 12 triangles), built (render data and bounds).\n"
 			"polygon_groups: groups named Slot0..SlotN-1; the six faces go round the groups not listed in empty_groups.\n"
 			"materials: one entry (a MaterialInterface or None) per material slot; default one empty slot per group. Slot i is named Sloti.\n"
 			"hi_res: adds a high-resolution source model (a box from hi_res_min to hi_res_max, default min and max).\n"
 			"lods_without_source: LODs whose source geometry is dropped after the build (their render data stays).\n"
+			"build_scale: the build scale of every LOD (default 1, 1, 1), applied by the build.\n"
 			"asset=True: path is a package name (/Game/Folder/Name), the mesh is public and standalone and its package dirty;\n"
 			"asset=False: path is a base name and the mesh lives in the level, neither public nor standalone.");
 		Module.def("make_material", &MakeMaterial, py::arg("path"),
@@ -525,7 +529,7 @@ namespace UeAutomation
 			"Adds an instanced (hierarchical=True: hierarchical instanced) static mesh component to an actor, as the editor adds one:\n"
 			"attached to the root component (or made the root), listed as an instance component, registered.\n"
 			"instances and relative are ((x, y, z), (pitch, yaw, roll), (sx, sy, sz)) transforms; instances are relative to the component.");
-		Module.def("set_actor_label_unique", [](const py::object& ActorArg, const std::u16string& Label)
+		Module.def("set_actor_label_unique", [](const py::object& ActorArg, const std::u16string& Label, const std::optional<std::vector<std::u16string>>& InUse)
 			{
 				RequireEditor("set_actor_label_unique");
 				AActor* Actor = FromUnrealAs<AActor>(ActorArg, "set_actor_label_unique", "actor");
@@ -533,9 +537,15 @@ namespace UeAutomation
 				{
 					throw py::type_error("set_actor_label_unique: parameter 'actor' must be an Actor");
 				}
-				FActorLabelUtilities::SetActorLabelUnique(Actor, ToUE(Label));
-			}, py::arg("actor"), py::arg("label"),
-			"set_actor_label_unique(actor, label) -> None\nFActorLabelUtilities::SetActorLabelUnique: the label, or it with a number raised past the labels of the level.");
+				FCachedActorLabels Cached;
+				for (const std::u16string& Taken : InUse.value_or(std::vector<std::u16string>()))
+				{
+					Cached.Add(ToUE(Taken));
+				}
+				FActorLabelUtilities::SetActorLabelUnique(Actor, ToUE(Label), InUse ? &Cached : nullptr);
+			}, py::arg("actor"), py::arg("label"), py::arg("in_use") = std::nullopt,
+			"set_actor_label_unique(actor, label, in_use=None) -> None\nFActorLabelUtilities::SetActorLabelUnique: the label, or it with a number raised past\n"
+			"the labels of the level, or past those of in_use (passed as FCachedActorLabels) when given.");
 		Module.def("make_skeletal_mesh", &MakeSkeletalMesh, py::arg("path"), py::arg("materials"),
 			"make_skeletal_mesh(path, materials) -> unreal.SkeletalMesh\nA skeletal mesh asset with one slot (Slot0, ...) per entry of materials (a MaterialInterface or None).");
 		Module.def("add_component", &AddComponent, py::arg("actor"), py::arg("component_class"), py::arg("name") = std::u16string(), py::arg("relative") = std::nullopt,

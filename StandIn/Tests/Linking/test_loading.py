@@ -13,6 +13,9 @@ BIN = pathlib.Path(os.environ["UE_BINARIES_DIR"])
     ("libUnrealEditor-Layers.so", "_ZNK15FLayerViewModel8GetFNameEv", False),
     ("libUnrealEditor-Layers.so", "_ZN13FLayersModule13StartupModuleEv", True),
     ("libUnrealEditor-LevelEditor.so", "_ZN17LevelEditorTabIds23LevelEditorLayerBrowserE", True),
+    # FActorLabelUtilities is UnrealEd's, with the cached labels as third parameter.
+    ("libUnrealEditor-UnrealEd.so", "_ZN20FActorLabelUtilities19SetActorLabelUniqueEP6AActorRK7FStringPK18FCachedActorLabels", True),
+    ("libUnrealEditor-Engine.so", "_ZN20FActorLabelUtilities19SetActorLabelUniqueEP6AActorRK7FString", False),
 ])
 def test_a_library_exports_only_what_is_marked(library, symbol, exported):
     assert hasattr(ctypes.CDLL(str(BIN / library)), symbol) is exported

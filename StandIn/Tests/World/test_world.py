@@ -53,6 +53,14 @@ def test_unique_labels_count_on_from_a_trailing_number(ue, unreal, actors, given
     assert new.get_actor_label() == expected
 
 
+@pytest.mark.parametrize("in_use, expected", [([], "Rock"), (["Rock"], "Rock2"), (["Rock", "Rock2"], "Rock3")])
+def test_cached_labels_stand_in_for_the_levels(ue, unreal, actors, in_use, expected):
+    actors.spawn_actor_from_class(unreal.Actor, unreal.Vector()).set_actor_label("Rock")
+    new = actors.spawn_actor_from_class(unreal.Actor, unreal.Vector())
+    ue.set_actor_label_unique(new, "Rock", in_use=in_use)
+    assert new.get_actor_label() == expected
+
+
 def test_components_keep_relative_transforms_and_compose_world_ones(ue, unreal, actors):
     mesh = ue.make_box_mesh("/Game/T/SM_Comp")
     actor = actors.spawn_actor_from_class(unreal.StaticMeshActor, unreal.Vector(100, 0, 0), unreal.Rotator(yaw=90))

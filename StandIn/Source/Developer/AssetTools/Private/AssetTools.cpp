@@ -83,7 +83,7 @@ namespace
 
 UObject* UAssetToolsImpl::CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass, UFactory* Factory, FName CallingContext)
 {
-	return FAssetToolsModule::GetModule().CreateAsset(AssetName, PackagePath, AssetClass, Factory, CallingContext);
+	return FAssetToolsModule::GetModule().Get().CreateAsset(AssetName, PackagePath, AssetClass, Factory, CallingContext);
 }
 
 IAssetTools& FAssetToolsModule::Get() const

@@ -14,9 +14,9 @@ class FAssetToolsModule : public IModuleInterface
 public:
 	ASSETTOOLS_API virtual IAssetTools& Get() const;
 
-	static IAssetTools& GetModule()
+	static FAssetToolsModule& GetModule()
 	{
-		return FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
+		return FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools"));
 	}
 };
 

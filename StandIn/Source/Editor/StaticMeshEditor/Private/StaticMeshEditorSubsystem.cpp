@@ -58,6 +58,22 @@ namespace
 		}
 		return true;
 	}
+
+	/** Whether the mesh has a source model LodIndex; logs the caller's error when not. */
+	bool CheckLodIndex(const UStaticMesh* StaticMesh, int32 LodIndex, const TCHAR* Function)
+	{
+		if (!StaticMesh)
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: The StaticMesh is null."), Function);
+			return false;
+		}
+		if (LodIndex < 0 || StaticMesh->GetNumSourceModels() <= LodIndex)
+		{
+			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: Invalid LOD index."), Function);
+			return false;
+		}
+		return true;
+	}
 }
 
 int32 UStaticMeshEditorSubsystem::GetLODMaterialSlot(UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex)
@@ -87,4 +103,24 @@ void UStaticMeshEditorSubsystem::SetLODMaterialSlot(UStaticMesh* StaticMesh, int
 	Info.MaterialIndex = MaterialSlotIndex;
 	SectionInfoMap.Set(LODIndex, SectionIndex, Info);
 	StaticMesh->Build();
+}
+
+void UStaticMeshEditorSubsystem::GetLodBuildSettings(const UStaticMesh* StaticMesh, const int32 LodIndex, FMeshBuildSettings& OutBuildOptions)
+{
+	if (CheckLodIndex(StaticMesh, LodIndex, TEXT("GetLodBuildSettings")))
+	{
+		OutBuildOptions = StaticMesh->GetSourceModel(LodIndex).BuildSettings;
+	}
+}
+
+void UStaticMeshEditorSubsystem::SetLodBuildSettings(UStaticMesh* StaticMesh, const int32 LodIndex, const FMeshBuildSettings& BuildOptions)
+{
+	if (!CheckLodIndex(StaticMesh, LodIndex, TEXT("SetLodBuildSettings")))
+	{
+		return;
+	}
+	StaticMesh->Modify();
+	StaticMesh->GetSourceModel(LodIndex).BuildSettings = BuildOptions;
+	StaticMesh->Build();
+	StaticMesh->MarkPackageDirty();
 }

@@ -41,11 +41,22 @@ public:
 
 	/**
 	 * Sets the material slot for a specific LOD.
-	 * @param StaticMesh Static mesh to Enables/disables shadow casting from.
+	 * @param StaticMesh Static mesh whose section to change.
 	 * @param MaterialSlotIndex Index of the material slot to use.
 	 * @param LODIndex Index of the StaticMesh LOD.
 	 * @param SectionIndex Index of the StaticMesh Section.
 	 */
 	UFUNCTION(BlueprintCallable, Category = "Static Mesh Utilities")
 	void SetLODMaterialSlot(UStaticMesh* StaticMesh, int32 MaterialSlotIndex, int32 LODIndex, int32 SectionIndex);
+
+	/**
+	 * Copy the build options with the specified LOD build settings.
+	 * @param LodIndex The LOD we get the build settings of; the defaults stay in OutBuildOptions for an invalid one.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | StaticMesh")
+	void GetLodBuildSettings(const UStaticMesh* StaticMesh, const int32 LodIndex, FMeshBuildSettings& OutBuildOptions);
+
+	/** Set the LOD build options for the specified LOD index (recorded by an open transaction) and rebuild the mesh. */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | StaticMesh")
+	void SetLodBuildSettings(UStaticMesh* StaticMesh, const int32 LodIndex, const FMeshBuildSettings& BuildOptions);
 };

@@ -19,6 +19,20 @@ namespace
 		UE_LOG(LogTemp, Warning, TEXT("GeometryScript: %s"), *Message.ToString());
 	}
 
+	/** Positions scaled by Scale, or by its inverse (an axis of scale 0 is left as it is). */
+	void ScalePositions(TArray<FVector>& Positions, const FVector& Scale, bool bInverse)
+	{
+		FVector Factor = Scale;
+		if (bInverse)
+		{
+			Factor = FVector(Scale.X != 0.0 ? 1.0 / Scale.X : 1.0, Scale.Y != 0.0 ? 1.0 / Scale.Y : 1.0, Scale.Z != 0.0 ? 1.0 / Scale.Z : 1.0);
+		}
+		for (FVector& Position : Positions)
+		{
+			Position *= Factor;
+		}
+	}
+
 	/** The material ID of each polygon group of a source mesh: the slot its section draws with, or the group. */
 	int32 MaterialIDOfGroup(const UStaticMesh& Mesh, const FMeshDescription& Source, int32 Group, bool bUseSectionMaterials)
 	{
@@ -123,30 +137,51 @@ UDynamicMesh* UGeometryScriptLibrary_StaticMeshFunctions::CopyMeshFromStaticMesh
 	switch (LODType)
 	{
 	case EGeometryScriptLODType::HiResSourceModel:
-		if (!FromStaticMeshAsset->GetHiResSourceModel().bHasMeshDescription)
+	{
+		const FStaticMeshSourceModel& HiRes = FromStaticMeshAsset->GetHiResSourceModel();
+		if (!HiRes.bHasMeshDescription)
 		{
 			AppendError(Debug, LOCTEXT("CopyMeshFromAsset_NoHiRes", "CopyMeshFromStaticMesh: HiRes Source Model requested but not available"));
 			return ToDynamicMesh;
 		}
-		CopyFromSource(*FromStaticMeshAsset, FromStaticMeshAsset->GetHiResSourceModel().MeshDescription, bUseSectionMaterials, Result);
+		CopyFromSource(*FromStaticMeshAsset, HiRes.MeshDescription, bUseSectionMaterials, Result);
 		break;
+	}
 	case EGeometryScriptLODType::SourceModel:
-		if (const FMeshDescription* Source = FromStaticMeshAsset->GetMeshDescription(RequestedLOD.LODIndex))
+	{
+		const int32 LODIndex = FMath::Clamp(RequestedLOD.LODIndex, 0, FromStaticMeshAsset->GetNumSourceModels() - 1);
+		if (const FMeshDescription* Source = FromStaticMeshAsset->GetMeshDescription(LODIndex))
 		{
 			CopyFromSource(*FromStaticMeshAsset, *Source, bUseSectionMaterials, Result);
+			if (AssetOptions.bUseBuildScale)
+			{
+				ScalePositions(Result.VertexPositions, FromStaticMeshAsset->GetSourceModel(LODIndex).BuildSettings.BuildScale3D, false);
+			}
 			break;
 		}
 		AppendError(Debug, LOCTEXT("CopyMeshFromAsset_NoSource", "CopyMeshFromStaticMesh: Requested LOD Source Model is not available"));
 		return ToDynamicMesh;
+	}
 	default:
 	{
 		const FStaticMeshRenderData* RenderData = FromStaticMeshAsset->GetRenderData();
-		if (!RenderData || !RenderData->LODResources.IsValidIndex(RequestedLOD.LODIndex))
+		const int32 LODIndex = RenderData ? FMath::Clamp(RequestedLOD.LODIndex, 0, RenderData->LODResources.Num() - 1) : INDEX_NONE;
+		if (!RenderData || !RenderData->LODResources.IsValidIndex(LODIndex))
 		{
 			AppendError(Debug, LOCTEXT("CopyMeshFromAsset_NoRenderData", "CopyMeshFromStaticMesh: Requested LOD Render Data is not available"));
 			return ToDynamicMesh;
 		}
-		CopyFromRenderData(RenderData->LODResources[RequestedLOD.LODIndex], Result);
+		// The render data is built with the build scale; only the source model knows it to take it out again.
+		if (!AssetOptions.bUseBuildScale && !FromStaticMeshAsset->IsSourceModelValid(LODIndex))
+		{
+			AppendError(Debug, LOCTEXT("CopyMeshFromAsset_NoBuildScale", "CopyMeshFromStaticMesh: Requested LOD Source Model is not valid, so Build Scale cannot be removed from the Render Data"));
+			return ToDynamicMesh;
+		}
+		CopyFromRenderData(RenderData->LODResources[LODIndex], Result);
+		if (!AssetOptions.bUseBuildScale)
+		{
+			ScalePositions(Result.VertexPositions, FromStaticMeshAsset->GetSourceModel(LODIndex).BuildSettings.BuildScale3D, true);
+		}
 		break;
 	}
 	}
@@ -197,14 +232,33 @@ UDynamicMesh* UGeometryScriptLibrary_StaticMeshFunctions::CopyMeshToStaticMesh(U
 		}
 		ToStaticMeshAsset->SetStaticMaterials(Slots);
 	}
-	const FMeshDescription Source = ToSource(FromDynamicMesh->GetMeshRef(), *ToStaticMeshAsset);
+	FMeshDescription Source = ToSource(FromDynamicMesh->GetMeshRef(), *ToStaticMeshAsset);
 	if (TargetLOD.bWriteHiResSource)
 	{
-		ToStaticMeshAsset->GetHiResSourceModel().MeshDescription = Source;
-		ToStaticMeshAsset->GetHiResSourceModel().bHasMeshDescription = true;
+		FStaticMeshSourceModel& HiRes = ToStaticMeshAsset->GetHiResSourceModel();
+		HiRes.MeshDescription = MoveTemp(Source);
+		HiRes.bHasMeshDescription = true;
 	}
 	else
 	{
+		if (ToStaticMeshAsset->GetNumSourceModels() <= TargetLOD.LODIndex)
+		{
+			ToStaticMeshAsset->SetNumSourceModels(TargetLOD.LODIndex + 1);
+		}
+		// The LOD's build settings take the options' flags; without the build scale the written mesh is
+		// the built one, so the LOD's build scale becomes 1, else the mesh is stored unscaled by it.
+		FMeshBuildSettings& BuildSettings = ToStaticMeshAsset->GetSourceModel(TargetLOD.LODIndex).BuildSettings;
+		BuildSettings.bRecomputeNormals = Options.bEnableRecomputeNormals;
+		BuildSettings.bRecomputeTangents = Options.bEnableRecomputeTangents;
+		BuildSettings.bRemoveDegenerates = Options.bEnableRemoveDegenerates;
+		if (Options.bUseBuildScale)
+		{
+			ScalePositions(Source.VertexPositions, BuildSettings.BuildScale3D, true);
+		}
+		else
+		{
+			BuildSettings.BuildScale3D = FVector(1.0, 1.0, 1.0);
+		}
 		ToStaticMeshAsset->CreateMeshDescription(TargetLOD.LODIndex, Source);
 	}
 	if (!Options.bDeferMeshPostEditChange)

@@ -2,7 +2,6 @@
 // editor subsystems.
 #pragma once
 
-#include "ActorEditorUtils.h" // FActorLabelUtilities, which the engine declares here
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "EditorEngine.generated.h"
@@ -72,3 +71,44 @@ private:
 
 /** The editor engine; null before the editor starts. */
 extern UNREALED_API UEditorEngine* GEditor;
+
+/** A cache of actor labels. */
+struct FCachedActorLabels
+{
+	/** Default constructor - does not populate the array. */
+	UNREALED_API FCachedActorLabels();
+
+	/** Constructor that populates the set of actor names. */
+	UNREALED_API explicit FCachedActorLabels(UWorld* World, const TSet<AActor*>& IgnoredActors = TSet<AActor*>());
+
+	/** Populate the set of actor names: the labels of the world's actors but the ignored ones. */
+	UNREALED_API void Populate(UWorld* World, const TSet<AActor*>& IgnoredActors = TSet<AActor*>());
+
+	/** Add a new label to this set. */
+	void Add(const FString& InLabel) { ActorLabels.Add(InLabel); }
+
+	/** Remove a label from this set. */
+	void Remove(const FString& InLabel) { ActorLabels.Remove(InLabel); }
+
+	/** Check if the specified label exists. */
+	bool Contains(const FString& InLabel) const { return ActorLabels.Contains(InLabel); }
+
+protected:
+	TSet<FString> ActorLabels;
+};
+
+struct FActorLabelUtilities
+{
+	/**
+	 * Given a label, attempts to split this into its alpha/numeric parts ("Rock12" gives "Rock" and 12,
+	 * "Rock_7" gives "Rock_" and 7); false when the label does not end in a number.
+	 */
+	static UNREALED_API bool SplitActorLabel(FString& InOutLabel, int32& OutIdx);
+
+	/**
+	 * Assigns a new label to an actor. If the name exists it will be appended with a number to make it unique.
+	 * @param InExistingActorLabels (optional) Pointer to a set of actor labels that are currently in use;
+	 *                              without it, the labels of the other actors of the actor's level.
+	 */
+	static UNREALED_API void SetActorLabelUnique(AActor* Actor, const FString& NewActorLabel, const FCachedActorLabels* InExistingActorLabels = nullptr);
+};

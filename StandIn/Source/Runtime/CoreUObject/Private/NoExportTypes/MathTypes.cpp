@@ -1,5 +1,6 @@
 // The registration the header tool writes for reflected structs, for Core's math types
-// (Math/Vector.h, Math/Rotator.h, Math/Quat.h, Math/Transform.h, Math/Box.h). Written out here
+// (Math/Vector.h, Math/Rotator.h, Math/Quat.h, Math/Transform.h, Math/Box.h,
+// Math/BoxSphereBounds.h). Written out here
 // because their declarations are Core's, which has no header tool run.
 #include "UObject/NoExportTypes.h"
 
@@ -71,6 +72,14 @@ namespace
 		new FByteProperty(Struct, TEXT("IsValid"), UECodeGen_Private::CompiledInFlags, STRUCT_OFFSET(FBox, IsValid), NumberFlags);
 	}
 
+	void BuildBoxSphereBounds(UScriptStruct* Struct)
+	{
+		SetTooltip(Struct, TEXT("A bounding box and bounding sphere with the same origin."));
+		new FStructProperty(Struct, TEXT("Origin"), UECodeGen_Private::CompiledInFlags, STRUCT_OFFSET(FBoxSphereBounds, Origin), StructFlags, TBaseStructure<FVector>::Get());
+		new FStructProperty(Struct, TEXT("BoxExtent"), UECodeGen_Private::CompiledInFlags, STRUCT_OFFSET(FBoxSphereBounds, BoxExtent), StructFlags, TBaseStructure<FVector>::Get());
+		AddDoubles(Struct, { { TEXT("SphereRadius"), STRUCT_OFFSET(FBoxSphereBounds, SphereRadius) } });
+	}
+
 	template<typename T>
 	UScriptStruct::ICppStructOps* NewOps()
 	{
@@ -82,6 +91,7 @@ namespace
 	UScriptStruct* QuatStruct = nullptr;
 	UScriptStruct* TransformStruct = nullptr;
 	UScriptStruct* BoxStruct = nullptr;
+	UScriptStruct* BoxSphereBoundsStruct = nullptr;
 
 	UScriptStruct* Construct(UScriptStruct*& Singleton, const TCHAR* Name, UScriptStruct::ICppStructOps* (*Ops)(), void (*Build)(UScriptStruct*))
 	{
@@ -93,6 +103,7 @@ namespace
 	UScriptStruct* ConstructQuat() { return Construct(QuatStruct, TEXT("Quat"), &NewOps<FQuat>, &BuildQuat); }
 	UScriptStruct* ConstructTransform() { return Construct(TransformStruct, TEXT("Transform"), &NewOps<FTransform>, &BuildTransform); }
 	UScriptStruct* ConstructBox() { return Construct(BoxStruct, TEXT("Box"), &NewOps<FBox>, &BuildBox); }
+	UScriptStruct* ConstructBoxSphereBounds() { return Construct(BoxSphereBoundsStruct, TEXT("BoxSphereBounds"), &NewOps<FBoxSphereBounds>, &BuildBoxSphereBounds); }
 }
 
 UScriptStruct* TBaseStructure<FVector>::Get() { return ConstructVector(); }
@@ -100,6 +111,7 @@ UScriptStruct* TBaseStructure<FRotator>::Get() { return ConstructRotator(); }
 UScriptStruct* TBaseStructure<FQuat>::Get() { return ConstructQuat(); }
 UScriptStruct* TBaseStructure<FTransform>::Get() { return ConstructTransform(); }
 UScriptStruct* TBaseStructure<FBox>::Get() { return ConstructBox(); }
+UScriptStruct* TBaseStructure<FBoxSphereBounds>::Get() { return ConstructBoxSphereBounds(); }
 
 static const FStructRegisterCompiledInInfo Z_CompiledInDeferFile_MathTypes_StructInfo[] = {
 	{ &ConstructVector, TEXT("Vector") },
@@ -107,6 +119,7 @@ static const FStructRegisterCompiledInInfo Z_CompiledInDeferFile_MathTypes_Struc
 	{ &ConstructQuat, TEXT("Quat") },
 	{ &ConstructTransform, TEXT("Transform") },
 	{ &ConstructBox, TEXT("Box") },
+	{ &ConstructBoxSphereBounds, TEXT("BoxSphereBounds") },
 };
 static FRegisterCompiledInInfo Z_CompiledInDeferFile_MathTypes(TEXT("/Script/CoreUObject"), nullptr, 0,
 	Z_CompiledInDeferFile_MathTypes_StructInfo, UE_ARRAY_COUNT(Z_CompiledInDeferFile_MathTypes_StructInfo), nullptr, 0);

@@ -509,6 +509,7 @@ template<> struct TBaseStructure<FRotator> { COREUOBJECT_API static UScriptStruc
 template<> struct TBaseStructure<FQuat> { COREUOBJECT_API static UScriptStruct* Get(); };
 template<> struct TBaseStructure<FTransform> { COREUOBJECT_API static UScriptStruct* Get(); };
 template<> struct TBaseStructure<FBox> { COREUOBJECT_API static UScriptStruct* Get(); };
+template<> struct TBaseStructure<FBoxSphereBounds> { COREUOBJECT_API static UScriptStruct* Get(); };
 
 COREUOBJECT_API UClass* Z_Construct_UClass_UField_NoRegister();
 COREUOBJECT_API UClass* Z_Construct_UClass_UStruct_NoRegister();

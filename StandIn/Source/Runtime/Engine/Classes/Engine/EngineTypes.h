@@ -88,6 +88,38 @@ enum class ENaniteFallbackTarget : uint8
 	RelativeError,
 };
 
+/** Settings applied when building a mesh. */
+USTRUCT(BlueprintType)
+struct ENGINE_API FMeshBuildSettings
+{
+	GENERATED_BODY()
+
+	/** If true, normals in the raw mesh are ignored and recomputed. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = BuildSettings)
+	bool bRecomputeNormals = true;
+
+	/** If true, tangents in the raw mesh are ignored and recomputed. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = BuildSettings)
+	bool bRecomputeTangents = true;
+
+	/** If true, the MikkTSpace tangent space is used when tangents are computed. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = BuildSettings)
+	bool bUseMikkTSpace = true;
+
+	/** If true, degenerate triangles will be removed. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = BuildSettings)
+	bool bRemoveDegenerates = true;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = BuildSettings)
+	bool bGenerateLightmapUVs = true;
+
+	/** The local scale applied when building the mesh. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = BuildSettings)
+	FVector BuildScale3D = FVector(1.0, 1.0, 1.0);
+
+	bool operator==(const FMeshBuildSettings& Other) const = default;
+};
+
 /** Settings applied when building Nanite data. */
 USTRUCT(BlueprintType)
 struct ENGINE_API FMeshNaniteSettings

@@ -93,6 +93,10 @@ struct ENGINE_API FStaticMeshSourceModel
 	/** The screen size at which the LOD is shown. */
 	UPROPERTY()
 	float ScreenSize = 1.0f;
+
+	/** Settings applied when the LOD's render data is built from MeshDescription. */
+	UPROPERTY(EditAnywhere, Category = BuildSettings)
+	FMeshBuildSettings BuildSettings;
 };
 
 /** One drawn section of a LOD: a run of triangles drawn with one material slot. */
@@ -156,6 +160,8 @@ public:
 	ENGINE_API FMeshDescription* GetMeshDescription(int32 LodIndex);
 	ENGINE_API const FMeshDescription* GetMeshDescription(int32 LodIndex) const;
 	ENGINE_API bool IsMeshDescriptionValid(int32 LodIndex) const { return GetMeshDescription(LodIndex) != nullptr; }
+	/** Whether the LOD has a source model holding its source geometry. */
+	ENGINE_API bool IsSourceModelValid(int32 Index) const { return IsMeshDescriptionValid(Index); }
 	/** Makes LOD's source geometry (adding source models up to it); the new description is empty. */
 	ENGINE_API FMeshDescription* CreateMeshDescription(int32 LodIndex);
 	/** Stores LOD's source geometry (adding source models up to it). */
@@ -172,7 +178,10 @@ public:
 	ENGINE_API const FMeshSectionInfoMap& GetSectionInfoMap() const { return SectionInfoMap; }
 
 	/*----- Render data and bounds -----*/
-	/** Rebuilds the render data of every LOD that has source geometry and recomputes the bounds. */
+	/**
+	 * Rebuilds the render data of every LOD that has source geometry (its vertices scaled by the LOD's
+	 * build scale) and recomputes the bounds.
+	 */
 	ENGINE_API void Build();
 	ENGINE_API const FStaticMeshRenderData* GetRenderData() const { return RenderData.Get(); }
 	ENGINE_API FStaticMeshRenderData* GetRenderData() { return RenderData.Get(); }
@@ -182,7 +191,8 @@ public:
 	ENGINE_API FBox GetBoundingBox() const;
 
 	/** The bounds of LOD 0 as origin, box extent and sphere radius. */
-	ENGINE_API FBoxSphereBounds GetBounds() const { return FBoxSphereBounds(GetBoundingBox()); }
+	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
+	ENGINE_API FBoxSphereBounds GetBounds() const;
 
 	/** The number of sections of a LOD's render data. */
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")

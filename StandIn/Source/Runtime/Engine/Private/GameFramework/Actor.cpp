@@ -1,6 +1,5 @@
 #include "GameFramework/Actor.h"
 
-#include "ActorEditorUtils.h"
 #include "Components/ActorComponent.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
@@ -202,55 +201,4 @@ bool AActor::Modify(bool bAlwaysMarkDirty)
 		bSaved = RootComponent->Modify(bAlwaysMarkDirty) || bSaved;
 	}
 	return bSaved;
-}
-
-bool FActorLabelUtilities::SplitActorLabel(FString& InOutLabel, int32& OutIdx)
-{
-	int32 DigitsStart = InOutLabel.Len();
-	while (DigitsStart > 0 && FChar::IsDigit(InOutLabel[DigitsStart - 1]))
-	{
-		--DigitsStart;
-	}
-	if (DigitsStart == InOutLabel.Len() || DigitsStart == 0)
-	{
-		return false;
-	}
-	OutIdx = FCString::Atoi(*InOutLabel.Mid(DigitsStart));
-	InOutLabel.LeftInline(DigitsStart);
-	return true;
-}
-
-void FActorLabelUtilities::SetActorLabelUnique(AActor* Actor, const FString& NewActorLabel)
-{
-	if (!Actor)
-	{
-		return;
-	}
-	TSet<FString> Taken;
-	if (const ULevel* Level = Actor->GetLevel())
-	{
-		for (const AActor* Other : Level->Actors)
-		{
-			if (Other && Other != Actor)
-			{
-				Taken.Add(Other->GetActorLabel());
-			}
-		}
-	}
-	FString Label = NewActorLabel;
-	if (Taken.Contains(Label))
-	{
-		FString Prefix = Label;
-		int32 Index = 1;
-		if (!SplitActorLabel(Prefix, Index))
-		{
-			Index = 1;
-		}
-		do
-		{
-			Label = FString::Printf(TEXT("%s%d"), *Prefix, ++Index);
-		}
-		while (Taken.Contains(Label));
-	}
-	Actor->SetActorLabel(Label);
 }

@@ -131,7 +131,11 @@ void UStaticMesh::Build()
 			continue;
 		}
 		FStaticMeshLODResources& LOD = NewRenderData->LODResources[LodIndex];
-		LOD.Positions = Mesh->VertexPositions;
+		const FVector BuildScale = SourceModels[LodIndex].BuildSettings.BuildScale3D;
+		for (const FVector& Position : Mesh->VertexPositions)
+		{
+			LOD.Positions.Add(Position * BuildScale);
+		}
 		// One section per polygon group that holds triangles, in group order; empty groups make no section.
 		for (int32 Group = 0; Group < Mesh->NumPolygonGroups(); ++Group)
 		{
@@ -167,6 +171,11 @@ void UStaticMesh::Build()
 FBox UStaticMesh::GetBoundingBox() const
 {
 	return Bounds;
+}
+
+FBoxSphereBounds UStaticMesh::GetBounds() const
+{
+	return FBoxSphereBounds(GetBoundingBox());
 }
 
 int32 UStaticMesh::GetNumSections(int32 InLOD) const

@@ -17,7 +17,7 @@ struct GEOMETRYSCRIPTINGCORE_API FGeometryScriptCopyMeshFromAssetOptions
 {
 	GENERATED_BODY()
 
-	/** Apply the asset's build settings (scale, degenerate removal) to what is read. */
+	/** Apply the LOD's build settings (normals, tangents, degenerate removal) to what is read. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Options")
 	bool bApplyBuildSettings = true;
 
@@ -27,6 +27,7 @@ struct GEOMETRYSCRIPTINGCORE_API FGeometryScriptCopyMeshFromAssetOptions
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Options")
 	bool bIgnoreRemoveDegenerates = true;
 
+	/** Scale what is read by the LOD's build scale (apart from bApplyBuildSettings); without it render data is read unscaled. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Options")
 	bool bUseBuildScale = true;
 };
@@ -37,6 +38,7 @@ struct GEOMETRYSCRIPTINGCORE_API FGeometryScriptCopyMeshToAssetOptions
 {
 	GENERATED_BODY()
 
+	/** Written into the LOD's build settings, as are the two flags below. */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Options")
 	bool bEnableRecomputeNormals = false;
 
@@ -53,6 +55,10 @@ struct GEOMETRYSCRIPTINGCORE_API FGeometryScriptCopyMeshToAssetOptions
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Options")
 	bool bUseOriginalVertexOrder = false;
 
+	/**
+	 * Store the mesh unscaled by the written LOD's build scale, so that the built LOD matches it; without
+	 * it the LOD's build scale is set to 1.
+	 */
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Options")
 	bool bUseBuildScale = true;
 
@@ -91,12 +97,12 @@ public:
 	 * the dynamic mesh, replacing what it held. With bUseSectionMaterials the triangles' material IDs are
 	 * the material slots their sections draw with, else their polygon groups.
 	 */
-	UFUNCTION(BlueprintCallable, Category = "GeometryScript|StaticMesh", meta = (ScriptMethod, DisplayName = "Copy Mesh From Static Mesh", ExpandEnumAsExecs = "Outcome"))
+	UFUNCTION(BlueprintCallable, Category = "GeometryScript|StaticMesh", meta = (DisplayName = "Copy Mesh From Static Mesh", ExpandEnumAsExecs = "Outcome"))
 	static GEOMETRYSCRIPTINGCORE_API UDynamicMesh* CopyMeshFromStaticMeshV2(UStaticMesh* FromStaticMeshAsset, UDynamicMesh* ToDynamicMesh, FGeometryScriptCopyMeshFromAssetOptions AssetOptions,
 		FGeometryScriptMeshReadLOD RequestedLOD, EGeometryScriptOutcomePins& Outcome, bool bUseSectionMaterials = true, UGeometryScriptDebug* Debug = nullptr);
 
 	/** Reads a LOD as CopyMeshFromStaticMeshV2 with section materials. */
-	UFUNCTION(BlueprintCallable, Category = "GeometryScript|StaticMesh", meta = (ScriptMethod, ExpandEnumAsExecs = "Outcome"))
+	UFUNCTION(BlueprintCallable, Category = "GeometryScript|StaticMesh", meta = (ExpandEnumAsExecs = "Outcome"))
 	static GEOMETRYSCRIPTINGCORE_API UDynamicMesh* CopyMeshFromStaticMesh(UStaticMesh* FromStaticMeshAsset, UDynamicMesh* ToDynamicMesh, FGeometryScriptCopyMeshFromAssetOptions AssetOptions,
 		FGeometryScriptMeshReadLOD RequestedLOD, EGeometryScriptOutcomePins& Outcome, UGeometryScriptDebug* Debug = nullptr);
 
@@ -104,7 +110,7 @@ public:
 	 * Writes the dynamic mesh into a LOD's source model (an existing LOD or the next one) or into the
 	 * high-resolution source, and rebuilds the asset.
 	 */
-	UFUNCTION(BlueprintCallable, Category = "GeometryScript|StaticMesh", meta = (ScriptMethod, ExpandEnumAsExecs = "Outcome"))
+	UFUNCTION(BlueprintCallable, Category = "GeometryScript|StaticMesh", meta = (ExpandEnumAsExecs = "Outcome"))
 	static GEOMETRYSCRIPTINGCORE_API UDynamicMesh* CopyMeshToStaticMesh(UDynamicMesh* FromDynamicMesh, UStaticMesh* ToStaticMeshAsset, FGeometryScriptCopyMeshToAssetOptions Options,
 		FGeometryScriptMeshWriteLOD TargetLOD, EGeometryScriptOutcomePins& Outcome, bool bUseSectionMaterials = true, UGeometryScriptDebug* Debug = nullptr);
 };
