@@ -5,7 +5,7 @@ import urllib.error
 import pytest
 
 from conftest import python_lines
-from release_server import Download, ReleaseServer
+from release_server import Answer, Download, ReleaseServer
 
 ZIP = Download(b"PK")
 
@@ -74,6 +74,36 @@ def test_a_certificate_that_does_not_verify_fails_both_queries(make_run, certifi
         assert zel_editor._UpdaterRun().latest_release()["tag_name"] == "v1.2.0"
     finally:
         untrusted.close()
+
+
+LATEST = "/api/v1/repos/studio/zelToolsUe_Release/releases/latest"
+
+
+def test_an_oversized_answer_is_not_read_to_its_end(make_run, server):
+    server.answers[LATEST] = Answer({"tag_name": "v9.9.9", "body": "x" * (5 << 20)})
+    with pytest.raises(RuntimeError, match="^发布接口的应答超过 4194304 字节，已停止读取$"):
+        make_run().api_get("/releases/latest")
+
+
+@pytest.mark.parametrize("headers_too", [False, True], ids=["body", "status line and headers"])
+def test_a_trickling_server_cannot_outlast_the_query_time_out(make_run, server, headers_too):
+    # Each byte comes well within any read time-out; only a bound on the whole query ends it.
+    server.answers[LATEST] = Answer({"tag_name": "v1.2.0", "name": "a release record of some length"}, delay=0.25,
+                                    headers_too=headers_too)
+    with pytest.raises(TimeoutError, match="^发布接口在 1.5 秒内没有答完，已放弃$"):
+        make_run().api_get("/releases/latest", 1.5)
+
+
+def test_a_host_that_is_not_https_is_refused_before_any_request(make_run, ue, monkeypatch):
+    import http.client
+
+    connects = []
+    monkeypatch.setattr(http.client.HTTPConnection, "connect", lambda self: connects.append(self.host))
+    run = make_run(HOST="http://127.0.0.1:9")
+    for query in (run.latest_release, lambda: run.api_get("/releases")):
+        with pytest.raises(RuntimeError, match=r"^发布源地址（HOST）不是 https 地址，拒绝访问: http://127\.0\.0\.1:9$"):
+            query()
+    assert connects == [] and not [line for line in python_lines(ue) if "请求发布接口" in line]
 
 
 def _release(*names):
