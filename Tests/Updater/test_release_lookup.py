@@ -94,6 +94,34 @@ def test_a_trickling_server_cannot_outlast_the_query_time_out(make_run, server, 
         make_run().api_get("/releases/latest", 1.5)
 
 
+def test_no_read_starts_once_the_query_time_is_up(make_run, server, monkeypatch):
+    # A clock ten times fast: the first byte of the body comes after the query's time has run out.
+    import time
+
+    real = time.monotonic
+    start = real()
+    monkeypatch.setattr(time, "monotonic", lambda: start + (real() - start) * 10)
+    server.answers[LATEST] = Answer({"tag_name": "v1.2.0"}, delay=0.25)
+    with pytest.raises(TimeoutError, match="^发布接口在 1.5 秒内没有答完，已放弃$"):
+        make_run().api_get("/releases/latest", 1.5)
+
+
+def test_a_query_leaves_no_connection_open(make_run, server, monkeypatch):
+    import http.client
+
+    sockets, connect = [], http.client.HTTPSConnection.connect
+
+    def recording(self):
+        connect(self)
+        sockets.append(self.sock)
+
+    monkeypatch.setattr(http.client.HTTPSConnection, "connect", recording)
+    server.add_release("v1.2.0")
+    server.latest_status = 500
+    assert make_run().latest_release()["tag_name"] == "v1.2.0"
+    assert len(sockets) == 2 and [s.fileno() for s in sockets] == [-1, -1]
+
+
 def test_a_host_that_is_not_https_is_refused_before_any_request(make_run, ue, monkeypatch):
     import http.client
 
