@@ -1,8 +1,10 @@
 """A release server on loopback for the updater's tests: HTTPS with a certificate from a test CA
 made at start-up, the two release queries, release and attachment records shaped as the server
-sends them, and downloads (with or without Content-Length, cut short, failing, or redirected with
-303 to a second "storage" origin that gets no token). A hostile mode echoes the request's token
-back in the reason phrase, in a malformed status line or in a redirect to an http address."""
+sends them, and downloads (with or without Content-Length, cut short, failing, endless, or redirected
+with 303 to a second "storage" origin that gets no token); hostile answers to API paths (oversized or
+trickled a byte at a time), and a hostile mode that echoes the request's token back in the reason
+phrase, in a malformed status line or in a redirect to an http address. Every hostile loop stops by
+itself: at its cap or when the client leaves."""
 
 import http.server
 import json
@@ -11,10 +13,13 @@ import pathlib
 import ssl
 import subprocess
 import threading
+import time
 import urllib.parse
 import uuid
 
 MAX_REQUESTS = 500  # every request loop of the tests stays below this
+ENDLESS_CAP = 64 << 20  # an "endless" body stops here
+TRICKLE_CAP = 30.0  # seconds a trickled answer goes on at most
 
 
 def make_certificates(folder):
@@ -42,8 +47,9 @@ def make_certificates(folder):
 class Download:
     """How one download address answers: body, whether Content-Length is sent, and faults."""
 
-    def __init__(self, body, length=True, declared=None, cut_at=None, fail_first=0, redirect=None, chunked=False):
+    def __init__(self, body, length=True, declared=None, cut_at=None, fail_first=0, redirect=None, chunked=False, endless=False):
         self.body = body
+        self.endless = endless          # chunked, the body repeated up to ENDLESS_CAP bytes
         self.length = length and not chunked  # send Content-Length
         self.chunked = chunked          # Transfer-Encoding: chunked, as proxies answer
         self.declared = declared        # Content-Length value to send in place of the real one
@@ -51,6 +57,17 @@ class Download:
         self.fail_first = fail_first    # answer 500 to this many requests first
         self.redirect = redirect        # "storage" (303 to the second origin) or an absolute address
         self.served = 0
+        self.sent = 0                   # body bytes written by the last answer
+
+
+class Answer:
+    """A hostile answer to an API path: a JSON body sent at once, or trickled one byte every delay
+    seconds (from the status line on when headers_too)."""
+
+    def __init__(self, value, delay=None, headers_too=False):
+        self.body = json.dumps(value).encode("utf-8")
+        self.delay = delay
+        self.headers_too = headers_too
 
 
 class _Handler(http.server.BaseHTTPRequestHandler):
@@ -68,6 +85,10 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             parts = urllib.parse.urlsplit(self.path)
             server.requests.append({"origin": self.server.origin_name, "path": parts.path, "query": parts.query,
                                     "authorization": self.headers.get("Authorization")})
+        answer = server.answers.get(parts.path)
+        if answer is not None:
+            self._hostile(answer)
+            return
         if self.server.origin_name == "storage":
             self._serve_download(server.storage.get(parts.path))
             return
@@ -114,6 +135,42 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def _hostile(self, answer):
+        head = (b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: %d\r\nConnection: close\r\n\r\n"
+                % len(answer.body))
+        self.close_connection = True
+        if answer.delay is None:
+            self.wfile.write(head + answer.body)
+            return
+        if not answer.headers_too:
+            self.wfile.write(head)
+        data = head + answer.body if answer.headers_too else answer.body
+        stop = time.monotonic() + TRICKLE_CAP
+        try:
+            for index in range(len(data)):
+                if time.monotonic() > stop:
+                    return
+                self.wfile.write(data[index:index + 1])
+                time.sleep(answer.delay)
+        except OSError:
+            pass  # the client gave up
+
+    def _endless(self, download):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/zip")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        download.sent = 0
+        piece = (download.body * (65536 // max(len(download.body), 1) + 1))[:65536]
+        try:
+            while download.sent < ENDLESS_CAP:
+                self.wfile.write(b"%x\r\n" % len(piece) + piece + b"\r\n")
+                download.sent += len(piece)
+        except OSError:
+            pass  # the client stopped reading
+
     def _serve_download(self, download):
         if download is None:
             self._json(404, {"message": "not found"})
@@ -134,6 +191,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        if download.endless:
+            self._endless(download)
+            return
         body = download.body
         self.send_response(200)
         self.send_header("Content-Type", "application/zip")
@@ -147,11 +207,14 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         if download.cut_at is not None:
             body = body[:download.cut_at]
         view = memoryview(body)
-        for start in range(0, len(view), 1 << 20):
-            piece = view[start:start + (1 << 20)]
-            self.wfile.write(b"%x\r\n" % len(piece) + bytes(piece) + b"\r\n" if download.chunked else piece)
-        if download.chunked and download.cut_at is None:
-            self.wfile.write(b"0\r\n\r\n")
+        try:
+            for start in range(0, len(view), 1 << 20):
+                piece = view[start:start + (1 << 20)]
+                self.wfile.write(b"%x\r\n" % len(piece) + bytes(piece) + b"\r\n" if download.chunked else piece)
+            if download.chunked and download.cut_at is None:
+                self.wfile.write(b"0\r\n\r\n")
+        except OSError:
+            pass  # the client stopped reading (a refused length, a cancel)
 
 
 class _Origin(http.server.ThreadingHTTPServer):
@@ -165,6 +228,7 @@ class ReleaseServer:
         self.owner, self.repo = owner, repo
         self.lock = threading.Lock()
         self.requests, self.releases, self.downloads, self.storage = [], [], {}, {}
+        self.answers = {}  # API path -> Answer, in place of the server's own answer
         self.latest_status = None
         self.hostile = None  # (mode, path fragment): "reason", "status_line" or "redirect" for paths holding the fragment
         self._origins = []
@@ -189,6 +253,7 @@ class ReleaseServer:
         self.releases.clear()
         self.downloads.clear()
         self.storage.clear()
+        self.answers.clear()
         self.latest_status = None
         self.hostile = None
 

@@ -75,6 +75,28 @@ def test_a_body_shorter_than_its_content_length_is_retried(make_run, server, des
     assert sleeps == [3] and not dest.exists()
 
 
+@pytest.mark.parametrize("download, size, reason", [
+    # a 1 MiB attachment served as 3 MiB
+    (Download(b"m" * (3 * MIB)), MIB, "服务器声明的长度 3145728 字节与附件大小 1048576 字节不一致，拒绝下载"),
+    (Download(b"m", declared=2 ** 63), None, "服务器声明的长度（Content-Length）超出范围"),
+    (Download(b"m", declared=2 ** 63), 1, "服务器声明的长度（Content-Length）超出范围"),
+], ids=["differs from the attachment", "past 2^63", "past 2^63 with a known size"])
+def test_an_announced_length_is_checked_before_the_body_is_read(make_run, server, ue, dest, download, size, reason):
+    with pytest.raises(RuntimeError) as error:
+        make_run(RETRY=1).download(_serve(server, download), str(dest), size=size)
+    assert str(error.value).startswith(f"下载发布包 失败（已重试 1 次）:\n{reason}\n\n")
+    assert ue.slow_task_windows() == [] and not dest.exists()
+
+
+def test_an_endless_body_stops_once_it_passes_the_attachment_size(make_run, server, ue, dest):
+    download = Download(b"e", endless=True)
+    with pytest.raises(RuntimeError, match="^下载发布包 失败（已重试 1 次）:\n收到的数据超过声明的 1048576 字节，已停止下载\n"):
+        make_run(RETRY=1).download(_serve(server, download), str(dest), size=MIB)
+    window, = ue.slow_task_windows()
+    assert window["frames"] == ["开始下载发布包（0.0 MB）", "下载发布包 1.0 / 0.0 MB"]
+    assert not dest.exists()
+
+
 def test_failures_then_success_and_retry_one(make_run, server, dest, sleeps):
     url = _serve(server, Download(b"ok", fail_first=2))
     assert make_run().download(url, str(dest)) == 2

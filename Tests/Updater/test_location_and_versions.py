@@ -74,6 +74,8 @@ def test_version_of_uses_the_version_key_setting(make_run, tmp_path):
 @pytest.mark.parametrize("lower, higher", [
     ("1.9", "1.10"), ("2.0", "2.0-beta3"), ("1.2.0", "1.2.1"), ("9", "10.0"),
     ("1" + "0" * 25, "1" + "0" * 24 + "1"),
+    # past the interpreter's limit for turning digits into an integer
+    ("9" * 5000, "1" + "0" * 5000), ("v" + "9" * 5000, "v" + "0" * 9 + "1" + "0" * 5000),
     # a tag without digits is never newer than a numbered version
     ("latest", "0.0.1"), ("", "1.0"),
 ])
@@ -83,6 +85,7 @@ def test_vkey_order(run, lower, higher):
 
 @pytest.mark.parametrize("left, right", [
     ("V1.2.0", "release-1-2-0"), ("1.02", "1.2"), ("1.2", "1.2.0"), ("١.٢", "1.2"), ("dev", "dev"),
+    ("0" * 5000 + "7", "7.0"), ("١٠" * 3000, "10" * 3000),
 ])
 def test_vkey_equal(run, left, right):
     assert run.vkey(left) == run.vkey(right)

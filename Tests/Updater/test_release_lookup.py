@@ -7,7 +7,7 @@ import urllib.parse
 import pytest
 
 from conftest import python_lines
-from release_server import Download, ReleaseServer
+from release_server import Answer, Download, ReleaseServer
 
 ZIP = Download(b"PK")
 
@@ -76,6 +76,64 @@ def test_a_certificate_that_does_not_verify_fails_both_queries(make_run, certifi
         assert zel_editor._UpdaterRun().latest_release()["tag_name"] == "v1.2.0"
     finally:
         untrusted.close()
+
+
+LATEST = "/api/v1/repos/studio/zelToolsUe_Release/releases/latest"
+
+
+def test_an_oversized_answer_is_not_read_to_its_end(make_run, server):
+    server.answers[LATEST] = Answer({"tag_name": "v9.9.9", "body": "x" * (5 << 20)})
+    with pytest.raises(RuntimeError, match="^发布接口的应答超过 4194304 字节，已停止读取$"):
+        make_run().api_get("/releases/latest")
+
+
+@pytest.mark.parametrize("headers_too", [False, True], ids=["body", "status line and headers"])
+def test_a_trickling_server_cannot_outlast_the_query_time_out(make_run, server, headers_too):
+    # Each byte comes well within any read time-out; only a bound on the whole query ends it.
+    server.answers[LATEST] = Answer({"tag_name": "v1.2.0", "name": "a release record of some length"}, delay=0.25,
+                                    headers_too=headers_too)
+    with pytest.raises(TimeoutError, match="^发布接口在 1.5 秒内没有答完，已放弃$"):
+        make_run().api_get("/releases/latest", 1.5)
+
+
+def test_no_read_starts_once_the_query_time_is_up(make_run, server, monkeypatch):
+    # A clock ten times fast: the first byte of the body comes after the query's time has run out.
+    import time
+
+    real = time.monotonic
+    start = real()
+    monkeypatch.setattr(time, "monotonic", lambda: start + (real() - start) * 10)
+    server.answers[LATEST] = Answer({"tag_name": "v1.2.0"}, delay=0.25)
+    with pytest.raises(TimeoutError, match="^发布接口在 1.5 秒内没有答完，已放弃$"):
+        make_run().api_get("/releases/latest", 1.5)
+
+
+def test_a_query_leaves_no_connection_open(make_run, server, monkeypatch):
+    import http.client
+
+    sockets, connect = [], http.client.HTTPSConnection.connect
+
+    def recording(self):
+        connect(self)
+        sockets.append(self.sock)
+
+    monkeypatch.setattr(http.client.HTTPSConnection, "connect", recording)
+    server.add_release("v1.2.0")
+    server.latest_status = 500
+    assert make_run().latest_release()["tag_name"] == "v1.2.0"
+    assert len(sockets) == 2 and [s.fileno() for s in sockets] == [-1, -1]
+
+
+def test_a_host_that_is_not_https_is_refused_before_any_request(make_run, ue, monkeypatch):
+    import http.client
+
+    connects = []
+    monkeypatch.setattr(http.client.HTTPConnection, "connect", lambda self: connects.append(self.host))
+    run = make_run(HOST="http://127.0.0.1:9")
+    for query in (run.latest_release, lambda: run.api_get("/releases")):
+        with pytest.raises(RuntimeError, match=r"^发布源地址（HOST）不是 https 地址，拒绝访问: http://127\.0\.0\.1:9$"):
+            query()
+    assert connects == [] and not [line for line in python_lines(ue) if "请求发布接口" in line]
 
 
 def _release(*names):

@@ -196,7 +196,25 @@ FAULTS = [
      "准备发布包失败，本地插件未做任何改动。\n\n包内版本 1.3.1 与发布版本 v1.3.0 不一致，拒绝安装"),
     ("incomplete package", dict(incomplete=True),
      "准备发布包失败，本地插件未做任何改动。\n\n发布包不完整，缺少: Content/Python/init_unreal.py"),
+    # what a hostile server or package sends past the checks' integer types, or outside https
+    ("zip64 size past 2^63", dict(declared_size=2 ** 64 - 1), "准备发布包失败，本地插件未做任何改动。\n\n发布包过大"),
+    ("Content-Length past 2^63", dict(download=dict(declared=2 ** 63)),
+     "准备发布包失败，本地插件未做任何改动。\n\n下载发布包 失败（已重试 3 次）:\n服务器声明的长度（Content-Length）超出范围"),
+    ("tag of 5000 digits", dict(tag="v" + "9" * 5000), "准备发布包失败，本地插件未做任何改动。\n\n"),
+    ("plain http HOST", dict(host="http://127.0.0.1:9"), "访问发布源失败:\n发布源地址（HOST）不是 https 地址，拒绝访问: http://127.0.0.1:9\n"),
 ]
+
+
+def _declaring_package(size):
+    """A complete package with one more file whose central-directory record claims size bytes."""
+    import io
+    import zipfile
+
+    buffer = io.BytesIO(package_bytes())
+    with zipfile.ZipFile(buffer, "a", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("zelToolsUe/Content/blob.bin", b"\0" * 1024)
+        archive.filelist[-1].file_size = size
+    return buffer.getvalue()
 
 
 def _incomplete_package():
@@ -212,9 +230,13 @@ def _incomplete_package():
 
 
 @pytest.mark.parametrize("name, fault, start", FAULTS, ids=[f[0] for f in FAULTS])
-def test_fault_at_a_step_leaves_the_old_version(ue, installed, server, zel_editor, sleeps, name, fault, start):
+def test_fault_at_a_step_leaves_the_old_version(ue, installed, server, zel_editor, make_run, sleeps, name, fault, start):
     body = _incomplete_package() if fault.get("incomplete") else fault.get("body")
-    publish(server, body=body, **fault.get("download", {}))
+    if "declared_size" in fault:
+        body = _declaring_package(fault["declared_size"])
+    if "host" in fault:
+        make_run(HOST=fault["host"])
+    publish(server, tag=fault.get("tag", "v1.3.0"), body=body, **fault.get("download", {}))
     server.latest_status = fault.get("latest_status")
     if fault.get("latest_status"):
         server.releases.clear()

@@ -8,6 +8,8 @@
 #include "UpdaterReleases.h"
 #include "UpdaterRemoval.h"
 
+#include <limits>
+
 namespace ZelUpdater
 {
 	inline constexpr long long ChunkBytes = 1048576;
@@ -44,16 +46,37 @@ namespace ZelUpdater
 		}
 	}
 
+	/** The announced body length (0 when none is sent); an error for one that is no count of bytes a file can hold. */
+	inline long long ContentLength(const py::object& Headers)
+	{
+		const py::str LengthText = TextOf(Headers.attr("get")("Content-Length")).attr("strip")();
+		if (py::len(LengthText) == 0)
+		{
+			return 0;
+		}
+		const py::int_ Length(LengthText);
+		if (Length < py::int_(0) || Length > py::int_(std::numeric_limits<long long>::max()))
+		{
+			Raise(PyExc_OSError, py::str("服务器声明的长度（Content-Length）超出范围"));
+		}
+		return Length.cast<long long>();
+	}
+
 	/** One attempt: the whole body into Dest; the number of bytes written. */
 	inline long long DownloadOnce(const py::object& Url, const py::object& Dest, const py::str& What, long long KnownSize, const FSettings& Settings)
 	{
 		const py::object Response = OpenUrl(HttpRequest(Url, Settings), py::int_(DownloadTimeoutSeconds), Settings);
 		long long Total = 0;
-		long long Expected = 0;
+		long long Wanted = 0;
 		WithClosing(Response, [&]()
 			{
-				const py::str LengthText = TextOf(Response.attr("headers").attr("get")("Content-Length")).attr("strip")();
-				Expected = py::len(LengthText) > 0 ? py::int_(LengthText).cast<long long>() : 0;
+				const long long Expected = ContentLength(Response.attr("headers"));
+				if (Expected != 0 && KnownSize != 0 && Expected != KnownSize)
+				{
+					Raise(PyExc_OSError, py::str("服务器声明的长度 {0} 字节与附件大小 {1} 字节不一致，拒绝下载").format(Expected, KnownSize));
+				}
+				// Without a Content-Length the attachment's size is what may arrive.
+				Wanted = Expected != 0 ? Expected : KnownSize;
 				const double Size = Megabytes(Expected);
 				FProgressScope Progress(py::str("{0}（{1:.1f} MB）").format(What, Size), py::float_(Size), true, py::float_(0.25));
 				Progress->Step(0.0, py::str("开始{0}（{1:.1f} MB）").format(What, Size));
@@ -74,6 +97,10 @@ namespace ZelUpdater
 							{
 								break;
 							}
+							if (Wanted != 0 && ChunkLength > Wanted - Total)
+							{
+								Raise(PyExc_OSError, py::str("收到的数据超过声明的 {0} 字节，已停止下载").format(Wanted));
+							}
 							Write(Chunk);
 							Total += ChunkLength;
 							Progress->Step(Megabytes(ChunkLength), py::str("{0} {1:.1f} / {2:.1f} MB").format(What, Megabytes(Total), Size));
@@ -82,7 +109,6 @@ namespace ZelUpdater
 			});
 
 		// Without a Content-Length a cut-off body looks complete; the attachment's size tells.
-		const long long Wanted = Expected != 0 ? Expected : KnownSize;
 		if (Wanted != 0 && Total != Wanted)
 		{
 			Raise(PyExc_OSError, py::str("下载不完整（{0}/{1} 字节）").format(Total, Wanted));

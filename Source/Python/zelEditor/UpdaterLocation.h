@@ -116,10 +116,26 @@ namespace ZelUpdater
 		return Info;
 	}
 
+	/** A run of decimal digits (any script) as ASCII digits without leading zeros; empty for zero. */
+	inline py::str PlainDigits(const py::str& Run)
+	{
+		py::str Digits = Run;
+		if (!Run.attr("isascii")().cast<bool>())
+		{
+			py::dict Table;
+			for (const py::handle Digit : py::set(Run))
+			{
+				Table[py::int_(Std("builtins").attr("ord")(Digit))] = py::str(py::int_(py::reinterpret_borrow<py::object>(Digit)));
+			}
+			Digits = Run.attr("translate")(Table);
+		}
+		return Digits.attr("lstrip")("0");
+	}
+
 	/**
-	 * The version key: (0, digit runs as integers, trailing zero runs dropped so 1.2 equals 1.2.0) for a
-	 * text with digits; (-1, text) for one without, which sorts below every numbered version and so is
-	 * never taken as newer.
+	 * The version key: (0, digit runs as (digit count, digits) pairs, which order by numeric value at
+	 * any length, trailing zero runs dropped so 1.2 equals 1.2.0) for a text with digits; (-1, text) for
+	 * one without, which sorts below every numbered version and so is never taken as newer.
 	 */
 	inline py::tuple VKey(const py::object& Version)
 	{
@@ -132,9 +148,10 @@ namespace ZelUpdater
 		py::list Numbers;
 		for (const py::handle Run : Runs)
 		{
-			Numbers.append(py::int_(py::reinterpret_borrow<py::object>(Run)));
+			const py::str Digits = PlainDigits(py::reinterpret_borrow<py::str>(Run));
+			Numbers.append(py::make_tuple(py::len(Digits), Digits));
 		}
-		while (!Numbers.empty() && py::object(Numbers[Numbers.size() - 1]).equal(py::int_(0)))
+		while (!Numbers.empty() && py::len(py::tuple(Numbers[Numbers.size() - 1])[1]) == 0)
 		{
 			Numbers.attr("pop")();
 		}

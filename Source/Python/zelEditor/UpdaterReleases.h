@@ -6,6 +6,7 @@
 // https origin, JSON queries, the newest published release and the engine-matched asset choice.
 
 #include "UpdaterDialogs.h"
+#include "UpdaterQueryBounds.h"
 
 namespace ZelUpdater
 {
@@ -77,11 +78,12 @@ namespace ZelUpdater
 		return Class();
 	}
 
-	/** Sends a request with the run's TLS context; redirects are followed only to https addresses. */
-	inline py::object OpenUrl(const py::object& Request, const py::object& Timeout, const FSettings& Settings)
+	/** Sends a request with the run's TLS context (or through HttpsHandler); redirects are followed only to https addresses. */
+	inline py::object OpenUrl(const py::object& Request, const py::object& Timeout, const FSettings& Settings, const py::object& HttpsHandler = py::none())
 	{
 		const py::object UrlRequest = Std("urllib.request");
-		const py::object Opener = UrlRequest.attr("build_opener")(UrlRequest.attr("HTTPSHandler")(py::arg("context") = HttpSsl(Settings)), HttpsOnlyRedirect());
+		const py::object Https = HttpsHandler.is_none() ? UrlRequest.attr("HTTPSHandler")(py::arg("context") = HttpSsl(Settings)) : HttpsHandler;
+		const py::object Opener = UrlRequest.attr("build_opener")(Https, HttpsOnlyRedirect());
 		return Opener.attr("open")(Request, py::arg("timeout") = Timeout);
 	}
 
@@ -100,16 +102,25 @@ namespace ZelUpdater
 		{
 			Raise(PyExc_RuntimeError, py::str("没有配置发布源地址（HOST），请在安装设置里填写"));
 		}
+		if (!IsHttps(Settings.Host))
+		{
+			Raise(PyExc_RuntimeError, py::str("发布源地址（HOST）不是 https 地址，拒绝访问: {0}").format(Settings.Host));
+		}
 	}
 
-	/** The decoded JSON of API + Path. */
+	/** The decoded JSON of API + Path; Timeout bounds the whole query, each socket read also waits no longer than QueryReadTimeoutSeconds. */
 	inline py::object ApiGet(const py::object& Path, const py::object& Timeout, const FSettings& Settings)
 	{
 		RequireHost(Settings);
 		const py::object Url = Settings.Api.attr("__add__")(Path);
 		Log(py::str("请求发布接口: {0}").format(Url));
-		const py::object Response = OpenUrl(HttpRequest(Url, Settings), Timeout, Settings);
-		const py::object Body = WithClosing(Response, [&Response]() { return py::object(Response.attr("read")()); });
+		const double Seconds = py::float_(Timeout).cast<double>();
+		FQueryDeadline Query;
+		Query.Deadline = Std("time").attr("monotonic")().cast<double>() + Seconds;
+		Query.LateText = py::str("发布接口在 {0} 秒内没有答完，已放弃").format(Timeout);
+		const py::object Response = OpenUrl(HttpRequest(Url, Settings), py::float_(std::min(Seconds, QueryReadTimeoutSeconds)), Settings,
+			DeadlineHttpsHandler(HttpSsl(Settings), Query));
+		const py::object Body = WithClosing(Response, [&Response]() { return py::object(ReadAnswer(Response)); });
 		return Std("json").attr("loads")(Body.attr("decode")("utf-8"));
 	}
 
