@@ -51,6 +51,23 @@ def test_plain_mesh_actor_becomes_one_actor_named_after_the_mesh(ue, level, unre
     level.assert_undo_redo(before, level.snapshot())
 
 
+def test_names_utf8_cannot_hold_stay_in_the_labels_are_printed_escaped_and_the_run_goes_on(level, unreal, zel_actor, capsys):
+    odd = level.mesh_actor(unreal.StaticMesh(name="SM_\ud800"), label="Odd\udc80")
+    plain = level.mesh_actor(level.box_mesh("SM_Plain"), label="Plain")
+    level.select(odd, plain)
+
+    zel_actor.convertInstancestoStaticMeshActors()
+
+    assert labels(level) == ["SM_Plain", "SM_\ud800"]
+    assert by_label(level, "SM_\ud800").static_mesh_component.static_mesh.get_name() == "SM_\ud800"
+    assert printed(capsys) == [
+        "SM_\\ud800: 已用静态网格体 SM_\\ud800 替换，保留世界变换 + 0 个材质槽",
+        "Odd\\udc80: 共展开 1 个StaticMeshActor",
+        "SM_Plain: 已用静态网格体 SM_Plain 替换，保留世界变换 + 0 个材质槽",
+        "Plain: 共展开 1 个StaticMeshActor",
+    ]
+
+
 @pytest.mark.parametrize("count, expected", [
     (3, ["Trees_001", "Trees_002", "Trees_003"]),
     (1, ["Trees"]),
