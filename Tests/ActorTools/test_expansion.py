@@ -81,6 +81,17 @@ def test_instances_are_numbered_from_the_component_name(level, zel_actor, count,
     assert labels(level) == expected
 
 
+@pytest.mark.parametrize("component_name, hierarchical", [
+    ("InstancedStaticMeshComponent0", False),
+    ("HierarchicalInstancedStaticMeshComponent_2", True),
+])
+def test_a_default_instanced_component_name_gives_the_mesh_name(level, zel_actor, component_name, hierarchical):
+    source = level.instanced_actor(level.box_mesh("SM_Bush"), [level.xform()], component_name=component_name, hierarchical=hierarchical)
+    level.select(source)
+    zel_actor.convertInstancestoStaticMeshActors()
+    assert labels(level) == ["SM_Bush"]
+
+
 def test_shared_names_get_duplicate_suffixes_across_actors(level, zel_actor):
     mesh = level.box_mesh("SM_Fence")
     first = level.instanced_actor(mesh, [level.xform(), level.xform((100, 0, 0))], component_name="Fence_1")
