@@ -95,13 +95,15 @@ namespace ZelInstallation
 			case EKind::Text:
 				if (py::isinstance<py::str>(Value))
 				{
-					Py_ssize_t Size = 0;
-					if (const char* Utf8 = PyUnicode_AsUTF8AndSize(Value.ptr(), &Size))
+					try
 					{
-						*Key.Text = std::string(Utf8, static_cast<size_t>(Size));
+						*Key.Text = Value.attr("encode")("utf-8").cast<std::string>();
 						return;
 					}
-					PyErr_Clear();
+					catch (py::error_already_set&)
+					{
+						// A lone surrogate: the text has no UTF-8 form.
+					}
 					Warn("zelToolsUe: 安装设置 " + Path + " 中的 " + Where + " 含 UTF-8 无法表示的字符，已忽略");
 					return;
 				}
