@@ -88,7 +88,7 @@ def test_a_bad_user_file_warns_and_keeps_the_layer_before(probe, plugin, automat
     lines = warnings(automation)
     assert len(lines) == 1
     assert expected_warning in lines[0]
-    assert str(user_file()) in lines[0]
+    assert lines[0].startswith(f"zelToolsUe: 安装设置 {user_file()} ")
 
 
 def test_warnings_never_show_a_value(probe, plugin, automation):
