@@ -71,7 +71,7 @@ def test_a_byte_order_mark_is_accepted(probe, plugin):
     ('{"Updater": {"RETRY": 2147483648}}', "Updater.RETRY 应为不小于 1 的整数"),
     ('{"Updater": {"RETRY": 100000000000000000000}}', "Updater.RETRY 应为不小于 1 的整数"),
     ('{"Updater": {"RESTART_WAIT": -100000000000000000000}}', "Updater.RESTART_WAIT 应为不小于 0 的整数"),
-    ('{"Updater": {"TOKEN": "a\\ud800"}}', "Updater.TOKEN 含 UTF-8 无法表示的字符，已忽略"),
+    ('{"Updater": {"TOKEN": "a\\ud800"}}', " 中的 Updater.TOKEN 含 UTF-8 无法表示的字符，已忽略"),
     ('{"Updater": {"\\udc80": 1}}', "未知项 Updater.\\udc80"),
     ('{"\\ud800": {}}', "未知项 \\ud800"),
     ('{"Updater": {"HOTS": "x"}}', "未知项 Updater.HOTS"),
