@@ -51,6 +51,23 @@ def test_plain_mesh_actor_becomes_one_actor_named_after_the_mesh(ue, level, unre
     level.assert_undo_redo(before, level.snapshot())
 
 
+def test_names_utf8_cannot_hold_stay_in_the_labels_are_printed_escaped_and_the_run_goes_on(level, unreal, zel_actor, capsys):
+    odd = level.mesh_actor(unreal.StaticMesh(name="SM_\ud800"), label="Odd\udc80")
+    plain = level.mesh_actor(level.box_mesh("SM_Plain"), label="Plain")
+    level.select(odd, plain)
+
+    zel_actor.convertInstancestoStaticMeshActors()
+
+    assert labels(level) == ["SM_Plain", "SM_\ud800"]
+    assert by_label(level, "SM_\ud800").static_mesh_component.static_mesh.get_name() == "SM_\ud800"
+    assert printed(capsys) == [
+        "SM_\\ud800: 已用静态网格体 SM_\\ud800 替换，保留世界变换 + 0 个材质槽",
+        "Odd\\udc80: 共展开 1 个StaticMeshActor",
+        "SM_Plain: 已用静态网格体 SM_Plain 替换，保留世界变换 + 0 个材质槽",
+        "Plain: 共展开 1 个StaticMeshActor",
+    ]
+
+
 @pytest.mark.parametrize("count, expected", [
     (3, ["Trees_001", "Trees_002", "Trees_003"]),
     (1, ["Trees"]),
@@ -75,6 +92,17 @@ def test_an_unreadable_instance_is_skipped_and_the_next_keep_their_numbers(level
     assert labels(level) == ["Trees_001", "Trees_003"]
     assert level.vector_state(by_label(level, "Trees_003").get_actor_location()) == (200, 0, 0)
     assert printed(capsys)[-1] == "Forest: 共展开 2 个StaticMeshActor"
+
+
+@pytest.mark.parametrize("component_name, hierarchical", [
+    ("InstancedStaticMeshComponent0", False),
+    ("HierarchicalInstancedStaticMeshComponent_2", True),
+])
+def test_a_default_instanced_component_name_gives_the_mesh_name(level, zel_actor, component_name, hierarchical):
+    source = level.instanced_actor(level.box_mesh("SM_Bush"), [level.xform()], component_name=component_name, hierarchical=hierarchical)
+    level.select(source)
+    zel_actor.convertInstancestoStaticMeshActors()
+    assert labels(level) == ["SM_Bush"]
 
 
 def test_shared_names_get_duplicate_suffixes_across_actors(level, zel_actor):

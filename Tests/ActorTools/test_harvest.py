@@ -119,6 +119,23 @@ def test_embedded_mesh_is_saved_as_an_asset_first(ue, level, unreal):
         assert unreal.EditorAssetLibrary.does_asset_exist(package)
 
 
+@pytest.mark.parametrize("name, cut", [("A" * 985, False), ("B" * 1000, True), ("C" * 1021, True)], ids=["985", "1000", "1021"])
+def test_an_embedded_mesh_with_a_long_name_is_saved_under_distinct_names_within_the_name_limit(ue, level, unreal, name, cut):
+    embedded = level.embedded_mesh(name)
+    full = "/Game/HarvestedMeshes/" + embedded.get_name()
+    sources = [level.mesh_actor(embedded, location=(200 * n, 0, 0)) for n in range(3)]
+    mark = ue.log_mark()
+
+    assert harvest(unreal, sources) is True
+
+    packages = [c.static_mesh.get_path_name().split(".")[0] for c in components(unreal, harvested(level)[0])]
+    assert len(set(packages)) == 3
+    assert all(p.startswith("/Game/HarvestedMeshes/" + name[:100]) and len(p) < 1024 for p in packages)
+    assert (packages[0] != full) == cut and full.startswith(packages[0])
+    assert [t for (c, v, t) in ue.log_lines(mark) if c == "LogTemp" and v == "Warning"] == [
+        "Saved embedded mesh as asset: " + p for p in packages]
+
+
 def test_tool_harvests_each_selected_actor_in_one_undo_step(ue, level, unreal, zel_actor):
     mesh = level.box_mesh("SM_Tree")
     sources = [level.instanced_actor(mesh, [level.xform((100 * n, 0, 0)), level.xform((100 * n, 50, 0))],

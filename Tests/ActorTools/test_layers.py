@@ -40,6 +40,22 @@ def test_delete_all_empty_layers_in_one_step(ue, level, layers, zel_actor):
     level.assert_undo_redo(before, after)
 
 
+def test_a_layer_name_utf8_cannot_hold_is_logged_escaped_and_deleted_like_any_other(ue, level, layers, zel_actor):
+    for name in ("Odd\ud800", "Full", "Empty\udc80"):
+        layers.create_layer(name)
+    put_in_layers(layers, level.mesh_actor(level.box_mesh("SM_Odd")), "Full")
+    shown = {"Odd\ud800": "Odd\\ud800", "Full": "Full", "Empty\udc80": "Empty\\udc80"}
+    listed = layer_names(layers)
+
+    mark = ue.log_mark()
+    zel_actor.DeleteAllEmptyLayers()
+
+    assert layer_names(layers) == ["Full"]
+    empty = [shown[n] for n in listed if n != "Full"]
+    assert level.python_lines(since=mark) == ["当前关卡共 3 个图层"] + [
+        "图层 {0}：{1} 个 Actor".format(shown[n], int(n == "Full")) for n in listed] + ["已删除 2 个空图层：" + ", ".join(empty)]
+
+
 @pytest.mark.parametrize("layer_list", [[], ["Full"]], ids=["no-layers", "all-full"])
 def test_nothing_to_delete_opens_no_transaction(ue, level, layers, zel_actor, layer_list):
     for name in layer_list:

@@ -76,9 +76,12 @@ def tool_dir(project):
     pathlib.Path(os.environ["ZELTOOLSUE_SETTINGS"]).unlink(missing_ok=True)
 
 
-def set_installation_layer_dir(folder):
-    pathlib.Path(os.environ["ZELTOOLSUE_SETTINGS"]).write_text(
-        json.dumps({"FbxExport": {"LayerExportDir": str(folder)}}), encoding="utf-8")
+def set_installation_layer_dir(folder, updater=None):
+    """The per-user installation file naming the layer export's folder (and these updater keys)."""
+    document = {"FbxExport": {"LayerExportDir": str(folder)}}
+    if updater is not None:
+        document["Updater"] = updater
+    pathlib.Path(os.environ["ZELTOOLSUE_SETTINGS"]).write_text(json.dumps(document), encoding="utf-8")
 
 
 class Dialog:

@@ -102,6 +102,21 @@ def test_layer_names_cannot_write_outside_the_export_folder(ue, unreal, zel_acto
     assert not any("普通 名字" in w or "图层名 a_b " in w for w in warnings)
 
 
+def test_a_layer_name_utf8_cannot_hold_is_exported_under_a_safe_stem_and_logged_escaped(ue, zel_actor, answer, tool_dir, tmp_path, world):
+    box = world.box_mesh("SM_Box")
+    world.set_layers({"Odd\ud800": [world.spawn(box, "Odd")], "Fine": [world.spawn(box, "Fine")]})
+    # Rows by position: the automation module's row texts cannot carry a lone surrogate.
+    assert ue.open_layers_panel()
+    [list_view] = ue.find_widgets(type="SLayersListView")
+    assert ue.click_row(list_view, 0) and ue.click_row(list_view, 1, control=True)
+    out = tmp_path / "out"
+    answer(accept_into(out))
+    assert zel_actor.LoopExportSelectedLayersFbx() == (2, [])
+    assert sorted(p.name for p in out.iterdir()) == ["Fine.fbx", "Odd_.fbx"]
+    assert list(fbx_nodes(out / "Odd_.fbx")) == ["Odd"]
+    assert "图层名 Odd\\ud800 不能直接用作文件名，导出为 Odd_.fbx" in logged(ue, "Warning")
+
+
 def test_the_layers_panel_entry_runs_the_export(ue, unreal, answer, tool_dir, tmp_path, level):
     out = tmp_path / "clicked"
     answer(accept_into(out))

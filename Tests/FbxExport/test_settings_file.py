@@ -113,6 +113,17 @@ def test_the_layer_export_folder_comes_from_the_installation_else_saved(ue, zel_
     assert seen == [(str(expected), "FBX_2020", DEFAULT_TICKS)]
 
 
+@pytest.mark.parametrize("updater", [{"RETRY": 10 ** 20}, {"RESTART_WAIT": -10 ** 20}, {"\udc80": 1}],
+                         ids=["huge-retry", "far-negative-wait", "surrogate-key"])
+def test_a_bad_updater_setting_warns_and_the_layer_export_still_takes_its_folder(ue, zel_actor, answer, world, tool_dir, tmp_path, updater):
+    select_a_layer(world)
+    set_installation_layer_dir(tmp_path / "Studio" / "Layers", updater)
+    seen = answer(cancel_and_look)
+    assert zel_actor.LoopExportSelectedLayersFbx() is None
+    assert seen == [(str(tmp_path / "Studio" / "Layers"), "FBX_2020", DEFAULT_TICKS)]
+    assert len([w for w in logged(ue, "Warning") if w.startswith("zelToolsUe: 安装设置 ")]) == 1
+
+
 def test_a_settings_file_that_cannot_be_written_warns_and_the_run_goes_on(ue, answer, actor_tool, tmp_path):
     run, settings = actor_tool
     settings.mkdir(parents=True)  # a folder where the file should be

@@ -68,6 +68,12 @@ def test_a_byte_order_mark_is_accepted(probe, plugin):
     ('{"Updater": {"RETRY": true}}', "Updater.RETRY 应为不小于 1 的整数"),
     ('{"Updater": {"RESTART_WAIT": -1}}', "Updater.RESTART_WAIT 应为不小于 0 的整数"),
     ('{"Updater": {"RESTART_WAIT": 1.5}}', "Updater.RESTART_WAIT 应为不小于 0 的整数"),
+    ('{"Updater": {"RETRY": 2147483648}}', "Updater.RETRY 应为不小于 1 的整数"),
+    ('{"Updater": {"RETRY": 100000000000000000000}}', "Updater.RETRY 应为不小于 1 的整数"),
+    ('{"Updater": {"RESTART_WAIT": -100000000000000000000}}', "Updater.RESTART_WAIT 应为不小于 0 的整数"),
+    ('{"Updater": {"TOKEN": "a\\ud800"}}', " 中的 Updater.TOKEN 含 UTF-8 无法表示的字符，已忽略"),
+    ('{"Updater": {"\\udc80": 1}}', "未知项 Updater.\\udc80"),
+    ('{"\\ud800": {}}', "未知项 \\ud800"),
     ('{"Updater": {"HOTS": "x"}}', "未知项 Updater.HOTS"),
     ('{"Updates": {}}', "未知项 Updates"),
 ])
@@ -82,7 +88,7 @@ def test_a_bad_user_file_warns_and_keeps_the_layer_before(probe, plugin, automat
     lines = warnings(automation)
     assert len(lines) == 1
     assert expected_warning in lines[0]
-    assert str(user_file()) in lines[0]
+    assert lines[0].startswith(f"zelToolsUe: 安装设置 {user_file()} ")
 
 
 def test_warnings_never_show_a_value(probe, plugin, automation):

@@ -2,6 +2,8 @@
 
 import pytest
 
+from conftest import log_texts
+
 NOT_FOUND = "zelToolsUe: 没找到图层面板列表（面板可能没打开）。可用 ZelSlateLayersLibrary.dump_layers_panel_widget_tree() 排查。"
 
 
@@ -61,6 +63,17 @@ def test_clicking_an_entry_runs_its_command_once(editor, layers_panel):
     unreal.ZelLayerCtxMenuLibrary.register_layer_ctx_menu_entry("计数", "zel_clicks.append(1)", "", "", sub_menu="图层操作")
     assert editor.click_layers_context_menu_entry(["图层操作", "计数"])
     assert __main__.zel_clicks == [1]
+
+
+def test_an_icon_name_too_long_for_a_name_is_refused_and_the_menu_still_opens(editor, layers_panel):
+    import unreal
+
+    mark = editor.log_mark()
+    unreal.ZelLayerCtxMenuLibrary.register_layer_ctx_menu_entry("长图标", "a()", "", "i" * 1024, sub_menu="图层操作")
+    assert log_texts(editor, "LogTemp", "Warning", since=mark) == [
+        "zelToolsUe: RegisterLayerCtxMenuEntry 的 IconName 过长（1024 个字符，最多 1023 个），已忽略: 长图标"]
+    _, _, section = _plugin_section(editor)
+    assert "长图标" not in [e["label"] for block in section for e in block.get("entries", [block])]
 
 
 def test_registered_entries_of_layer_menu(editor, layers_panel):

@@ -15,9 +15,9 @@
 //     "Updater": { "HOST": "https://git.example.com", "OWNER": "studio", "REPO": "zelToolsUe_Release",
 //                  "TOKEN": "", "ASSET_NAME": "", "SSL_VERIFY": true, "VERSION_KEY": "VersionName",
 //                  "RETRY": 3, "RESTART_WAIT": 60 } }
-// A file that is missing is skipped; one that cannot be read or parsed, a value of the wrong type and an
-// unknown key are reported with a warning and leave the value of the layer before. Values are never
-// written to the log (the token is a secret).
+// A file that is missing is skipped; one that cannot be read or parsed, a value of the wrong type or out
+// of range, a text UTF-8 cannot hold and an unknown key are reported with a warning and leave the value
+// of the layer before. Values are never written to the log (the token is a secret).
 
 #include <pybind11/pybind11.h>
 
@@ -61,6 +61,12 @@ namespace ZelInstallation
 			return py::str(py::type::handle_of(Value).attr("__name__"));
 		}
 
+		/** A file name or key for a warning: a character UTF-8 cannot hold (a lone surrogate) is shown escaped. */
+		inline std::string Printable(const py::handle& Text)
+		{
+			return py::str(Text).attr("encode")("utf-8", "backslashreplace").cast<std::string>();
+		}
+
 		enum class EKind
 		{
 			Text,
@@ -89,7 +95,16 @@ namespace ZelInstallation
 			case EKind::Text:
 				if (py::isinstance<py::str>(Value))
 				{
-					*Key.Text = Value.cast<std::string>();
+					try
+					{
+						*Key.Text = Value.attr("encode")("utf-8").cast<std::string>();
+						return;
+					}
+					catch (py::error_already_set&)
+					{
+						// A lone surrogate: the text has no UTF-8 form.
+					}
+					Warn("zelToolsUe: 安装设置 " + Path + " 中的 " + Where + " 含 UTF-8 无法表示的字符，已忽略");
 					return;
 				}
 				Warn("zelToolsUe: 安装设置 " + Path + " 中的 " + Where + " 应为文本（实为 " + TypeName(Value) + "），已忽略");
@@ -105,8 +120,10 @@ namespace ZelInstallation
 			case EKind::Count:
 				if (py::isinstance<py::int_>(Value) && !bIsBool)
 				{
-					const long long Number = Value.cast<long long>();
-					if (Number >= Key.Minimum && Number <= std::numeric_limits<int>::max())
+					// A number past long long is out of range like any other too large or too small one.
+					int Overflow = 0;
+					const long long Number = PyLong_AsLongLongAndOverflow(Value.ptr(), &Overflow);
+					if (Overflow == 0 && Number >= Key.Minimum && Number <= std::numeric_limits<int>::max())
 					{
 						*Key.Count = static_cast<int>(Number);
 						return;
@@ -125,7 +142,7 @@ namespace ZelInstallation
 			{
 				return;
 			}
-			const std::string PathText = py::str(Path);
+			const std::string PathText = Printable(Path);
 			py::object Document;
 			try
 			{
@@ -146,7 +163,7 @@ namespace ZelInstallation
 			}
 			catch (py::error_already_set& Error)
 			{
-				const std::string Message = py::str(Error.value());
+				const std::string Message = Printable(Error.value());
 				Warn("zelToolsUe: 安装设置 " + PathText + " 无法读取，使用其余设置：" + Message);
 				return;
 			}
@@ -171,7 +188,7 @@ namespace ZelInstallation
 			const py::dict Root = Document.cast<py::dict>();
 			for (const auto& SectionItem : Root)
 			{
-				const std::string Section = py::str(SectionItem.first);
+				const std::string Section = Printable(SectionItem.first);
 				if (Section != "FbxExport" && Section != "Updater")
 				{
 					Warn("zelToolsUe: 安装设置 " + PathText + " 中的未知项 " + Section + "，已忽略");
@@ -184,7 +201,7 @@ namespace ZelInstallation
 				}
 				for (const auto& Item : SectionItem.second.cast<py::dict>())
 				{
-					const std::string Name = py::str(Item.first);
+					const std::string Name = Printable(Item.first);
 					const FKey* Found = nullptr;
 					for (const FKey& Key : Keys)
 					{

@@ -27,10 +27,13 @@ namespace ZelActor
 		return ModuleGlobal("unreal");
 	}
 
-	/** str(Value) as UTF-8, the way a Python concatenation would show it. */
+	/**
+	 * str(Value) as UTF-8, the way a Python concatenation would show it; a character UTF-8 cannot
+	 * hold (a lone surrogate) is written as its escape, \udc80.
+	 */
 	inline std::string Text(const py::handle& Value)
 	{
-		return py::str(Value).cast<std::string>();
+		return py::str(Value).attr("encode")("utf-8", "backslashreplace").cast<std::string>();
 	}
 
 	inline std::string Text(long long Value)

@@ -8,9 +8,7 @@
 #include "ActorToolCommon.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace ZelActor
@@ -20,7 +18,7 @@ namespace ZelActor
 		/** One static mesh actor to create. */
 		struct FTarget
 		{
-			std::string ComponentName;
+			py::str ComponentName;
 			long long Seq = 1;
 			long long Total = 1;
 			py::object Mesh;
@@ -32,17 +30,11 @@ namespace ZelActor
 		};
 
 		/** The component's name without a trailing "_<digits>", or the mesh's name for a default name. */
-		inline std::string LabelBase(const py::object& Component, const py::object& Mesh)
+		inline py::str LabelBase(const py::object& Component, const py::object& Mesh)
 		{
-			const std::string Stripped = Text(ModuleGlobal("re").attr("sub")(R"(_\d+$)", "", Component.attr("get_name")()));
-			for (const char* DefaultName : {"StaticMeshComponent", "HierarchicalInstancedStaticMeshComponent", "InstancedStaticMeshComponent"})
-			{
-				if (Stripped.rfind(DefaultName, 0) == 0)
-				{
-					return Text(Mesh.attr("get_name")());
-				}
-			}
-			return Stripped;
+			const py::str Stripped = ModuleGlobal("re").attr("sub")(R"(_\d+$)", "", Component.attr("get_name")());
+			const py::tuple DefaultNames = py::make_tuple("StaticMeshComponent", "HierarchicalInstancedStaticMeshComponent", "InstancedStaticMeshComponent");
+			return Truthy(Stripped.attr("startswith")(DefaultNames)) ? py::str(Mesh.attr("get_name")()) : Stripped;
 		}
 
 		inline void CollectTargets(const std::string& ActorLabel, const py::object& Component, std::vector<FTarget>& Targets)
@@ -61,7 +53,7 @@ namespace ZelActor
 			{
 				Materials.append(Component.attr("get_material")(Index));
 			}
-			const std::string Base = LabelBase(Component, Mesh);
+			const py::str Base = LabelBase(Component, Mesh);
 
 			if (!py::isinstance(Component, UnrealModule.attr("InstancedStaticMeshComponent")))
 			{
@@ -94,25 +86,24 @@ namespace ZelActor
 			}
 		}
 
-		inline std::string UniqueLabel(const FTarget& Target, std::unordered_set<std::string>& UsedNames)
+		/** Labels are Python text throughout, so a name UTF-8 cannot hold is given on exactly as it is. */
+		inline py::str UniqueLabel(const FTarget& Target, py::set& UsedNames)
 		{
-			std::string Base = Target.ComponentName;
+			py::str Base = Target.ComponentName;
 			if (Target.Total > 1)
 			{
-				char Seq[32];
-				std::snprintf(Seq, sizeof(Seq), "_%03lld", Target.Seq);
-				Base += Seq;
+				Base = py::str("{}_{:03d}").format(Base, Target.Seq);
 			}
-			std::string Label = Base;
-			for (long long Dup = 2; UsedNames.count(Label) != 0; ++Dup)
+			py::str Label = Base;
+			for (long long Dup = 2; UsedNames.contains(Label); ++Dup)
 			{
-				Label = Base + "_" + std::to_string(Dup);
+				Label = py::str("{}_{}").format(Base, Dup);
 			}
-			UsedNames.insert(Label);
+			UsedNames.add(Label);
 			return Label;
 		}
 
-		inline void SpawnTarget(const FTarget& Target, const std::string& Label)
+		inline void SpawnTarget(const FTarget& Target, const py::str& Label)
 		{
 			const py::object UnrealModule = Unreal();
 			const py::object NewActor = UnrealModule.attr("EditorLevelLibrary").attr("spawn_actor_from_class")(
@@ -139,10 +130,10 @@ namespace ZelActor
 					MeshComponent.attr("set_material")(Index, Material);
 				}
 			}
-			py::print(Label + ": 已用静态网格体 " + Text(Target.Mesh.attr("get_name")()) + " 替换，保留世界变换 + " + Text(Kept) + " 个材质槽");
+			py::print(Text(Label) + ": 已用静态网格体 " + Text(Target.Mesh.attr("get_name")()) + " 替换，保留世界变换 + " + Text(Kept) + " 个材质槽");
 		}
 
-		inline void ExpandActor(const py::handle& Actor, const py::object& ActorSubsystem, std::unordered_set<std::string>& UsedNames)
+		inline void ExpandActor(const py::handle& Actor, const py::object& ActorSubsystem, py::set& UsedNames)
 		{
 			const std::string Label = Text(Actor.attr("get_actor_label")());
 			const py::object Components = Actor.attr("get_components_by_class")(Unreal().attr("StaticMeshComponent"));
@@ -177,7 +168,7 @@ namespace ZelActor
 		const py::object UnrealModule = Unreal();
 		const py::object Selected = UnrealModule.attr("EditorLevelLibrary").attr("get_selected_level_actors")();
 		const py::object ActorSubsystem = EditorSubsystem("EditorActorSubsystem");
-		std::unordered_set<std::string> UsedNames;
+		py::set UsedNames;
 		const std::string Description = "实例转换为StaticMeshActor";
 
 		WithEditorTransaction(Description, [&](const py::object& Transaction) {

@@ -51,8 +51,9 @@ namespace ZelActorFbx
 	 */
 	inline py::str LayerFileStem(const py::str& Name)
 	{
-		// In UTF-8 every byte below 0x80 is a character of its own, so the ASCII ones can be replaced in place.
-		std::string Stem = Name.cast<std::string>();
+		// In UTF-8 every byte below 0x80 is a character of its own, so the ASCII ones can be replaced in
+		// place; a character UTF-8 cannot hold (a lone surrogate) is encoded as "?", replaced with them.
+		std::string Stem = Name.attr("encode")("utf-8", "replace").cast<std::string>();
 		for (char& Char : Stem)
 		{
 			const unsigned char Byte = static_cast<unsigned char>(Char);
@@ -110,7 +111,7 @@ namespace ZelActorFbx
 			const py::object Actors = LayersSubsystem.attr("get_actors_from_layer")(LayerName);
 			if (py::len(Actors) == 0)
 			{
-				LogWarning(Format("图层 {} 里没有 Actor，跳过。", LayerName));
+				LogWarning(Format("图层 {} 里没有 Actor，跳过。", ZelActor::Text(LayerName)));
 				continue;
 			}
 			LevelLibrary.attr("set_selected_level_actors")(Actors);
@@ -125,7 +126,7 @@ namespace ZelActorFbx
 					Stem = Format("{}_{}", Base, Suffix);
 				}
 				Used.add(Stem.attr("lower")());
-				LogWarning(Format("图层名 {} 不能直接用作文件名，导出为 {}.fbx", Name, Stem));
+				LogWarning(Format("图层名 {} 不能直接用作文件名，导出为 {}.fbx", ZelActor::Text(Name), Stem));
 			}
 			const py::object Filename = ExportFilename(Run->ExportDir, Stem);
 
@@ -142,7 +143,7 @@ namespace ZelActorFbx
 				break;
 			case EExportOutcome::Raised:
 				Failed.append(LayerName);
-				LogError(Format("导出失败！图层 {}，请检查路径、Actor 类型或 Output Log\n{}", LayerName, Traceback));
+				LogError(Format("导出失败！图层 {}，请检查路径、Actor 类型或 Output Log\n{}", ZelActor::Text(LayerName), Traceback));
 				break;
 			}
 		}

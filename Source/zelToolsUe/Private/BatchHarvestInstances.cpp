@@ -41,7 +41,10 @@ namespace
 		}
 
 		IFileManager::Get().MakeDirectory(*FPaths::Combine(FPaths::ProjectContentDir(), TEXT("HarvestedMeshes")), true);
-		const FString BasePackageName = FString(TEXT("/Game/HarvestedMeshes/")) + Mesh->GetName();
+		// The asset tools append a number (an int32, sign included at most 11 characters) to make the
+		// name unique; the base is cut so that every such name stays below the engine's name limit.
+		const int32 UniqueNumberRoom = 11;
+		const FString BasePackageName = (FString(TEXT("/Game/HarvestedMeshes/")) + Mesh->GetName()).Left(NAME_SIZE - 1 - UniqueNumberRoom);
 		FString PackageName;
 		FString AssetName;
 		FAssetToolsModule& AssetToolsModule = FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools"));

@@ -4,6 +4,7 @@
 
 #include "IPythonScriptPlugin.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/NameTypes.h"
 
 namespace
 {
@@ -25,6 +26,13 @@ void UZelLayerCtxMenuLibrary::RegisterLayerCtxMenuEntry(
 	if (Label.IsEmpty() || PythonCommand.IsEmpty())
 	{
 		UE_LOG(LogTemp, Warning, TEXT("zelToolsUe: RegisterLayerCtxMenuEntry 的 Label / PythonCommand 不能为空，已忽略"));
+		return;
+	}
+	// The menu turns the icon name into an FName each time it opens; the engine asserts on a longer one.
+	if (IconName.Len() >= NAME_SIZE)
+	{
+		UE_LOG(LogTemp, Warning, TEXT("zelToolsUe: RegisterLayerCtxMenuEntry 的 IconName 过长（%d 个字符，最多 %d 个），已忽略: %s"),
+			IconName.Len(), NAME_SIZE - 1, *Label);
 		return;
 	}
 

@@ -64,6 +64,18 @@ TEST(FNameTest, FindDoesNotAddNames)
 	EXPECT_EQ(Found, Added);
 }
 
+TEST(FNameTest, LengthLimit)
+{
+	const FString Longest = FString::ChrN(NAME_SIZE - 1, TEXT('n'));
+	EXPECT_EQ(FName(*Longest).ToString().Len(), NAME_SIZE - 1);
+
+	const FString TooLong = Longest + TEXT("n");
+	const int32 Before = FName::GetNameTableSize();
+	EXPECT_TRUE(FName(*TooLong, FNAME_Find).IsNone());
+	EXPECT_EQ(FName::GetNameTableSize(), Before);
+	EXPECT_DEATH(FName{*TooLong}, "FName is too long \\(1024 characters, at most 1023\\)");
+}
+
 TEST(FNameTest, NoneAndEmpty)
 {
 	EXPECT_TRUE(FName().IsNone());

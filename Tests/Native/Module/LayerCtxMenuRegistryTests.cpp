@@ -94,6 +94,20 @@ TEST(LayerCtxMenuRegistryRules, EmptyLabelOrCommandIsRefusedWithOneWarning)
 	EXPECT_EQ(RegistryContents(), (std::vector<FExpectedEntry>{{"保留", "keep()", ""}}));
 }
 
+TEST(LayerCtxMenuRegistryRules, IconNameTooLongForAnFNameIsRefusedWithOneWarning)
+{
+	UZelLayerCtxMenuLibrary::ClearLayerCtxMenuEntries();
+	const FString Longest = FString::ChrN(NAME_SIZE - 1, TEXT('i'));
+	UZelLayerCtxMenuLibrary::RegisterLayerCtxMenuEntry(TEXT("图标"), TEXT("keep()"), TEXT(""), Longest, TEXT("组"));
+
+	FLogCapture Log;
+	UZelLayerCtxMenuLibrary::RegisterLayerCtxMenuEntry(TEXT("图标"), TEXT("replace()"), TEXT(""), Longest + TEXT("i"), TEXT("组"));
+	EXPECT_EQ(Log.Texts("LogTemp", ELogVerbosity::Warning),
+		std::vector<std::string>{"zelToolsUe: RegisterLayerCtxMenuEntry 的 IconName 过长（1024 个字符，最多 1023 个），已忽略: 图标"});
+	EXPECT_EQ(RegistryContents(), (std::vector<FExpectedEntry>{{"图标", "keep()", "组"}}));
+	EXPECT_EQ(ToUtf8(UZelLayerCtxMenuLibrary::GetRegisteredEntries()[0].IconName), ToUtf8(Longest));
+}
+
 TEST(LayerCtxMenuRegistryRules, EmptyToolTipAndIconAreAcceptedAndFieldsKeepTheirPlaces)
 {
 	UZelLayerCtxMenuLibrary::ClearLayerCtxMenuEntries();

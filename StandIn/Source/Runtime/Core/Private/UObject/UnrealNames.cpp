@@ -183,7 +183,12 @@ void FName::Init(const TCHAR* Name, int32 Len, int32 InNumber, EFindName FindTyp
 	{
 		return;
 	}
-	checkf(Len < NAME_SIZE, TEXT("FName is too long (%d characters)"), Len);
+	if (Len >= NAME_SIZE)
+	{
+		// A name this long cannot be in the table; adding one is a fatal error.
+		checkf(FindType == FNAME_Find, TEXT("FName is too long (%d characters, at most %d)"), Len, NAME_SIZE - 1);
+		return;
+	}
 	int32 InternalNumber = InNumber;
 	if (bSplitName)
 	{

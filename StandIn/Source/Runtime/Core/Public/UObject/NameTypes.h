@@ -8,6 +8,9 @@
 
 #include <compare>
 
+/** Maximum size of a name, including the null terminator. */
+enum {NAME_SIZE = 1024};
+
 enum EFindName
 {
 	// Looks the name up; if it is not in the table the result is NAME_None and nothing is added.

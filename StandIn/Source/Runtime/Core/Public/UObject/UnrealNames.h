@@ -50,4 +50,3 @@ inline constexpr EName NAME_Actor = EName::Actor;
 #define NAME_NO_NUMBER (NAME_NO_NUMBER_INTERNAL - 1)
 #define NAME_EXTERNAL_TO_INTERNAL(x) ((x) + 1)
 #define NAME_INTERNAL_TO_EXTERNAL(x) ((x) - 1)
-#define NAME_SIZE 1024
