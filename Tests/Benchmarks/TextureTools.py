@@ -3,7 +3,7 @@
 - selectPowTex(1) and filterTexBySize(512, 8192) over 10,000 selected textures, against a plain
   Python loop making the same `unreal` calls;
 - one in-place resize of a 4096x4096 texture (to 2048x2048), against the bare render-target calls
-  (create, draw, copy back) on the same texture.
+  (create, draw, copy back) and the same save on a twin texture.
 
 Run from the repository root after a build (not part of the test run):
     PYTHONPATH=build/bin:StandIn/Tests/Common python3.11 Tests/Benchmarks/TextureTools.py
@@ -72,6 +72,7 @@ def bare_resize(unreal, world, texture, width, height):
                         unreal.LinearColor(1, 1, 1, 1), unreal.BlendMode.BLEND_OPAQUE, 0.0, unreal.Vector2D(0.5, 0.5))
     unreal.RenderingLibrary.end_draw_canvas_to_render_target(world, context)
     unreal.RenderingLibrary.convert_render_target_to_texture2d_editor_only(world, target, texture)
+    unreal.EditorAssetLibrary.save_asset(texture.get_path_name(), False)
 
 
 def main():
@@ -96,8 +97,11 @@ def main():
     ]
     select_all = lambda: unreal.EditorAssetLibrary.sync_browser_to_objects(paths)  # the tools change the selection
     for label, tool, plain in rows:
-        tool_time = best_of(3, select_all, tool)
-        plain_time = best_of(3, select_all, plain)
+        tool_times, plain_times = [], []
+        for _ in range(7):  # interleaved, so that a busy moment of the machine weighs on both
+            tool_times.append(best_of(1, select_all, tool))
+            plain_times.append(best_of(1, select_all, plain))
+        tool_time, plain_time = min(tool_times), min(plain_times)
         print(f"{label}: tool {tool_time * 1000:.1f} ms, plain loop {plain_time * 1000:.1f} ms, ratio {tool_time / plain_time:.2f}")
 
     world = unreal.get_editor_subsystem(unreal.UnrealEditorSubsystem).get_editor_world()
@@ -109,8 +113,8 @@ def main():
     start = time.perf_counter()
     bare_resize(unreal, world, second, 2048, 2048)
     bare_time = time.perf_counter() - start
-    print(f"reduceTexture 4096x4096 -> 2048x2048: tool {tool_time * 1000:.0f} ms (with the save), "
-          f"bare render-target calls {bare_time * 1000:.0f} ms, ratio {tool_time / bare_time:.2f}")
+    print(f"reduceTexture 4096x4096 -> 2048x2048: tool {tool_time * 1000:.0f} ms, "
+          f"bare render-target calls and save {bare_time * 1000:.0f} ms, ratio {tool_time / bare_time:.2f}")
     ue.shutdown()
     shutil.rmtree(root, ignore_errors=True)
 

@@ -93,25 +93,29 @@ namespace ZelTex
 	inline void ReduceTexture(const py::object& NewTexSizeX, const py::object& NewTexSizeY)
 	{
 		const py::object Ue = Unreal();
+		const py::object IsUdim = Global("isUdimTex");
+		const py::object Texture2D = Ue.attr("Texture2D");
+		const py::object System = Global("editor_System");
+		const py::object World = Global("editor_world");
+		const py::object Render = Global("editor_Render");
+		const py::object EditorAsset = Global("editor_asset");
 		const py::object SelectedAssets = Global("editor_util").attr("get_selected_assets")();
 		for (const py::handle Item : SelectedAssets)
 		{
 			const py::object Asset = py::reinterpret_borrow<py::object>(Item);
 			// A UDIM texture is skipped; the rest of the selection is still resized.
-			if (py::bool_(Global("isUdimTex")(Asset)))
+			if (py::bool_(IsUdim(Asset)))
 			{
 				Print(py::str(Asset.attr("get_path_name")()) + py::str("是多象限uv暂不支持，跳过"));
 				continue;
 			}
-			if (!IsInstance(Asset, "Texture2D"))
+			if (!IsInstance(Asset, Texture2D))
 			{
 				Print(py::str(Asset.attr("get_path_name")()) + py::str("不是Texture2D 已经忽略"));
 				continue;
 			}
-			Global("editor_System").attr("transact_object")(Asset);
+			System.attr("transact_object")(Asset);
 
-			const py::object World = Global("editor_world");
-			const py::object Render = Global("editor_Render");
 			const bool bSRGB = py::bool_(Asset.attr("get_editor_property")("srgb"));
 			const py::object TargetFormat = TargetFormatFor(Ue, Asset, bSRGB);
 			const py::object RenderTarget = Render.attr("create_render_target2d")(
@@ -145,7 +149,7 @@ namespace ZelTex
 				}
 			}
 			const py::object AssetPath = Asset.attr("get_path_name")();
-			Global("editor_asset").attr("save_asset")(AssetPath, false);
+			EditorAsset.attr("save_asset")(AssetPath, false);
 		}
 	}
 }
