@@ -202,3 +202,25 @@ def test_create_parent_material_instance_adds_an_unsaved_instance_without_parent
     assert instance.get_class().get_name() == "MaterialInstanceConstant"
     assert instance.get_editor_property("parent") is None
     assert not (library / "ParentMaterialInstance.uasset").exists()
+
+
+@pytest.mark.parametrize("name", list(LAYER_PARENTS))
+def test_layer_and_blend_instances_get_their_parent_as_base_function(ue, unreal, zel_mat, library, folder, content, name):
+    parent_path = KINDS[name][0]
+    zel_mat.CopyParentMaterialInstance(name)
+    instance = unreal.EditorAssetLibrary.load_asset(f"{folder}/{name}Instance")
+    tags = unreal.AssetRegistryHelpers.create_asset_data(instance)
+    assert tags.get_tag_value("Base") == tags.get_tag_value("Parent") != "None"
+    assert f"{parent_path}.{name}" in tags.get_tag_value("Base")
+    text = package_file(content, f"{folder}/{name}Instance").read_text(encoding="utf-8")
+    assert f"Base={tags.get_tag_value('Base')}" in text.replace("\t", "")
+
+
+def test_the_base_setter_refuses_a_missing_instance_or_parent(unreal, zel_mat, library, folder):
+    zel_mat.CopyParentMaterialInstance("layerMatFun_NoVT")
+    instance = unreal.EditorAssetLibrary.load_asset(f"{folder}/layerMatFun_NoVTInstance")
+    before = unreal.AssetRegistryHelpers.create_asset_data(instance).get_tag_value("Base")
+    library_call = unreal.ZelMaterialFunctionLibrary.set_material_function_instance_parent
+    assert library_call(None, instance.get_editor_property("parent")) is False
+    assert library_call(instance, None) is False
+    assert unreal.AssetRegistryHelpers.create_asset_data(instance).get_tag_value("Base") == before != "None"

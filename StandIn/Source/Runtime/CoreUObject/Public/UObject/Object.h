@@ -83,8 +83,8 @@ class COREUOBJECT_API UObject : public UObjectBaseUtility
 	/** Whether this object exists only in the editor. */
 	virtual bool IsEditorOnly() const { return false; }
 
-	/** Adds the searchable name/value pairs of this asset to OutTags (none by default). */
-	virtual void GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const {}
+	/** Adds the searchable name/value pairs of this asset to OutTags: by default its AssetRegistrySearchable properties, as text. */
+	virtual void GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const;
 
 	/*----- Editing and undo -----*/
 
