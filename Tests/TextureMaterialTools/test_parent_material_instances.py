@@ -224,3 +224,26 @@ def test_the_base_setter_refuses_a_missing_instance_or_parent(unreal, zel_mat, l
     assert library_call(None, instance.get_editor_property("parent")) is False
     assert library_call(instance, None) is False
     assert unreal.AssetRegistryHelpers.create_asset_data(instance).get_tag_value("Base") == before != "None"
+
+
+def base_tag(unreal, asset):
+    return unreal.AssetRegistryHelpers.create_asset_data(asset).get_tag_value("Base")
+
+
+def test_the_base_setter_takes_the_root_of_a_chain_and_is_one_undo_step(ue, unreal, zel_mat, library, folder):
+    zel_mat.CopyParentMaterialInstance("layerMatFun_NoVT")
+    first = unreal.EditorAssetLibrary.load_asset(f"{folder}/layerMatFun_NoVTInstance")
+    tools = unreal.AssetToolsHelpers.get_asset_tools()
+    second, third = (tools.create_asset(name, folder, unreal.MaterialFunctionMaterialLayerInstance,
+                                        unreal.MaterialFunctionMaterialLayerInstanceFactory()) for name in ("MLI_Second", "MLI_Third"))
+    set_parent = unreal.ZelMaterialFunctionLibrary.set_material_function_instance_parent
+    with unreal.ScopedEditorTransaction("Parent"):
+        assert set_parent(second, first) is True
+    assert base_tag(unreal, second) == base_tag(unreal, first)  # an instance of an instance: the layer at the root
+    assert ue.undo()
+    assert base_tag(unreal, second) == "None" and second.get_editor_property("parent") is None
+    # A chain that loops has no base.
+    second.set_editor_property("parent", third)
+    third.set_editor_property("parent", second)
+    assert set_parent(first, second) is True
+    assert base_tag(unreal, first) == "None"

@@ -147,7 +147,14 @@ def test_built_size_follows_maximum_texture_size_and_lod_bias_but_the_source_kee
     data = unreal.AssetRegistryHelpers.create_asset_data(texture)
     assert data.get_tag_value("Dimensions") == f"{width}x{height}"
     assert data.get_tag_value("NoSuchTag") is None
+    # Searchable properties are tags as well; the others are not.
+    assert data.get_tag_value("SRGB") == "True" and data.get_tag_value("AdjustBrightness") is None
     assert str(data.asset_name) == name and str(data.package_path) == "/Game/T"
+
+
+def test_a_texture_without_source_pixels_has_no_size(unreal, content):
+    texture = unreal.EditorAssetLibrary.load_asset(write_texture(content, "/Game/T/Empty", [], properties=[("LODBias", "1")]))
+    assert (texture.blueprint_get_size_x(), texture.blueprint_get_size_y()) == (0, 0)
 
 
 def test_changing_the_build_settings_changes_the_built_size_at_once(unreal, content):
