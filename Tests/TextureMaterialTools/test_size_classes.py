@@ -91,6 +91,22 @@ def test_udim_is_a_virtual_texture_from_several_files(unreal, zel_tex, textures,
     assert zel_tex.isUdimTex(texture) is expected
 
 
+def test_udim_test_passes_an_import_data_error_on(unreal, zel_tex, textures, monkeypatch):
+    texture = textures.make("T_Broken", 8, 8, "TSF_G8", properties=[("VirtualTextureStreaming", "True")], source_files=TWO_TILES)
+    original = unreal.Texture2D.get_editor_property
+
+    def refuse_import_data(self, name, *rest):
+        if name == "asset_import_data":
+            raise RuntimeError("no import data")
+        return original(self, name, *rest)
+
+    monkeypatch.setattr(unreal.Texture2D, "get_editor_property", refuse_import_data)
+    with pytest.raises(RuntimeError, match="no import data"):
+        zel_tex.isUdimTex(texture)
+    with pytest.raises(RuntimeError, match="no import data"):
+        zel_tex.isUdimTex(asset=texture)
+
+
 def test_udim_test_is_false_for_other_assets(unreal, zel_tex, textures):
     cube = textures.make("T_Cube", 4, 4, class_path="/Script/Engine.TextureCube",
                          properties=[("VirtualTextureStreaming", "True")], source_files=TWO_TILES)

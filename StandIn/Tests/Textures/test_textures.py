@@ -136,6 +136,7 @@ def test_render_target_defaults_are_the_engines(unreal, content):
     ((64, 32), [("LODBias", "1")], (32, 16)),
     ((64, 32), [("LODBias", "2"), ("MaxTextureSize", "32")], (8, 4)),
     ((4, 1), [("LODBias", "5")], (1, 1)),  # never below one pixel
+    ((1, 4), [("LODBias", "5")], (1, 1)),
 ])
 def test_built_size_follows_maximum_texture_size_and_lod_bias_but_the_source_keeps_its_own(unreal, content, source, properties, built):
     width, height = source
