@@ -9,12 +9,49 @@
 #include "zelTex/SizeClasses.h"
 #include "zelTex/SrgbByName.h"
 
+#include <exception>
+
 namespace py = pybind11;
 
 namespace
 {
+	/**
+	 * isUdimTex(asset) as a plain CPython function: the size filter calls it once per selected
+	 * asset, so it skips pybind11's general dispatch.
+	 */
+	PyObject* IsUdimTexEntry(PyObject* /*Self*/, PyObject* Args, PyObject* Kwargs)
+	{
+		static const char* Keywords[] = {"asset", nullptr};
+		PyObject* Asset = nullptr;
+		if (!PyArg_ParseTupleAndKeywords(Args, Kwargs, "O:isUdimTex", const_cast<char**>(Keywords), &Asset))
+		{
+			return nullptr;
+		}
+		try
+		{
+			return py::bool_(ZelTex::IsUdimTex(py::reinterpret_borrow<py::object>(Asset))).release().ptr();
+		}
+		catch (py::error_already_set& Error)
+		{
+			Error.restore();
+		}
+		catch (const py::builtin_exception& Error)
+		{
+			Error.set_error();
+		}
+		catch (const std::exception& Error)
+		{
+			PyErr_SetString(PyExc_RuntimeError, Error.what());
+		}
+		return nullptr;
+	}
+
+	PyMethodDef IsUdimTexDef = {"isUdimTex", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&IsUdimTexEntry)),
+		METH_VARARGS | METH_KEYWORDS, nullptr};
+
 	void ModuleBody(py::module_& Module)
 	{
+		ZelTex::ModuleNamespace() = PyModule_GetDict(Module.ptr());
 		Module.attr("unreal") = py::module_::import("unreal");
 		Module.attr("math") = py::module_::import("math");
 
@@ -23,7 +60,12 @@ namespace
 		py::options Options;
 		Options.disable_function_signatures();
 		Module.def("selectPowTex", [](py::object Shelf) { ZelTex::SelectPowTex(Shelf); }, py::arg("shelf"));
-		Module.def("isUdimTex", [](py::object Asset) { return ZelTex::IsUdimTex(Asset); }, py::arg("asset"));
+		PyObject* IsUdimTex = PyCFunction_NewEx(&IsUdimTexDef, nullptr, Module.attr("__name__").ptr());
+		if (!IsUdimTex)
+		{
+			throw py::error_already_set();
+		}
+		Module.attr("isUdimTex") = py::reinterpret_steal<py::object>(IsUdimTex);
 		Module.def("reduceTexture", [](py::object X, py::object Y) { ZelTex::ReduceTexture(X, Y); },
 			py::arg("newTexSizeX"), py::arg("newTexSizeY"));
 		Module.def("filterTexBySize", [](py::object Min, py::object Max) { ZelTex::FilterTexBySize(Min, Max); },

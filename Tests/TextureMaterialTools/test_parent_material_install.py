@@ -109,3 +109,63 @@ def test_a_missing_library_shows_the_error_and_stops(ue, unreal, zel_mat, instal
 def test_takes_no_arguments(zel_mat):
     with pytest.raises(TypeError):
         zel_mat.CopyParentMaterial(1)
+
+
+class RefusingOs:
+    """The os module, but chmod refuses the modes asked for (os is looked up when the install runs)."""
+
+    def __init__(self, refused_mode):
+        self.refused_mode = refused_mode
+
+    def __getattr__(self, name):
+        return getattr(os, name)
+
+    def chmod(self, path, mode):
+        if mode == self.refused_mode:
+            raise PermissionError(13, "refused", path)
+        return os.chmod(path, mode)
+
+
+class Clock:
+    def __init__(self):
+        self.sleeps = []
+
+    def sleep(self, seconds):
+        self.sleeps.append(seconds)
+
+
+def install_refusing(ue, unreal, zel_mat, monkeypatch, capsys, refused_mode):
+    """Runs the install (confirmed, restart declined) with chmod refusing one mode; returns the error lines and the printed ones."""
+    monkeypatch.setattr(zel_mat, "os", RefusingOs(refused_mode))
+    monkeypatch.setattr(zel_mat, "time", Clock())
+    ue.answer_message(unreal.AppReturnType.OK)
+    ue.answer_message(unreal.AppReturnType.CANCEL)
+    mark = ue.log_mark()
+    printed(capsys)
+    assert zel_mat.CopyParentMaterial() is None
+    errors = [text for (category, verbosity, text) in ue.log_lines(mark) if category == "LogPython" and verbosity == "Error"]
+    return errors, printed(capsys)
+
+
+def test_a_failing_writable_pass_is_logged_and_the_install_goes_on(ue, unreal, zel_mat, installed, monkeypatch, capsys):
+    installed.mkdir(parents=True)
+    mine = installed / "Mine.uasset"
+    mine.write_text("mine", encoding="utf-8")
+    os.chmod(mine, stat.S_IREAD)
+    errors, lines = install_refusing(ue, unreal, zel_mat, monkeypatch, capsys, stat.S_IWRITE)
+    assert errors == [f"项目母材质解除只读时发生错误: [Errno 13] refused: '{mine}'"]
+    assert lines[lines.index(str(mine)) + 1] == "yes"
+    assert installed_files(installed) == sorted(EXPECTED + ["Mine.uasset"])
+    assert lines.count("设置成功") == len(EXPECTED) + 1
+    assert zel_mat.time.sleeps == [2]
+    assert [box["title"] for box in ue.message_boxes()] == ["材质初始化", "Confirmation Dialog"]
+
+
+def test_a_failing_read_only_pass_is_logged_and_the_restart_is_still_asked(ue, unreal, zel_mat, installed, monkeypatch, capsys):
+    errors, lines = install_refusing(ue, unreal, zel_mat, monkeypatch, capsys, stat.S_IREAD)
+    assert len(errors) == 1 and errors[0].startswith("项目母材质设置为只读时发生错误: [Errno 13] refused: ")
+    assert "设置成功" not in lines  # the first refusal ends the pass
+    assert installed_files(installed) == EXPECTED
+    assert unreal.EditorUtilityLibrary.get_current_content_browser_path() == "/Game/ZEL_Common/ParentMaterial"
+    assert zel_mat.time.sleeps == [2]
+    assert [box["title"] for box in ue.message_boxes()] == ["材质初始化", "Confirmation Dialog"]

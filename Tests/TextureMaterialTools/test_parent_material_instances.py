@@ -202,3 +202,48 @@ def test_create_parent_material_instance_adds_an_unsaved_instance_without_parent
     assert instance.get_class().get_name() == "MaterialInstanceConstant"
     assert instance.get_editor_property("parent") is None
     assert not (library / "ParentMaterialInstance.uasset").exists()
+
+
+@pytest.mark.parametrize("name", list(LAYER_PARENTS))
+def test_layer_and_blend_instances_get_their_parent_as_base_function(ue, unreal, zel_mat, library, folder, content, name):
+    parent_path = KINDS[name][0]
+    zel_mat.CopyParentMaterialInstance(name)
+    instance = unreal.EditorAssetLibrary.load_asset(f"{folder}/{name}Instance")
+    tags = unreal.AssetRegistryHelpers.create_asset_data(instance)
+    assert tags.get_tag_value("Base") == tags.get_tag_value("Parent") != "None"
+    assert f"{parent_path}.{name}" in tags.get_tag_value("Base")
+    text = package_file(content, f"{folder}/{name}Instance").read_text(encoding="utf-8")
+    assert f"Base={tags.get_tag_value('Base')}" in text.replace("\t", "")
+
+
+def test_the_base_setter_refuses_a_missing_instance_or_parent(unreal, zel_mat, library, folder):
+    zel_mat.CopyParentMaterialInstance("layerMatFun_NoVT")
+    instance = unreal.EditorAssetLibrary.load_asset(f"{folder}/layerMatFun_NoVTInstance")
+    before = unreal.AssetRegistryHelpers.create_asset_data(instance).get_tag_value("Base")
+    library_call = unreal.ZelMaterialFunctionLibrary.set_material_function_instance_parent
+    assert library_call(None, instance.get_editor_property("parent")) is False
+    assert library_call(instance, None) is False
+    assert unreal.AssetRegistryHelpers.create_asset_data(instance).get_tag_value("Base") == before != "None"
+
+
+def base_tag(unreal, asset):
+    return unreal.AssetRegistryHelpers.create_asset_data(asset).get_tag_value("Base")
+
+
+def test_the_base_setter_takes_the_root_of_a_chain_and_is_one_undo_step(ue, unreal, zel_mat, library, folder):
+    zel_mat.CopyParentMaterialInstance("layerMatFun_NoVT")
+    first = unreal.EditorAssetLibrary.load_asset(f"{folder}/layerMatFun_NoVTInstance")
+    tools = unreal.AssetToolsHelpers.get_asset_tools()
+    second, third = (tools.create_asset(name, folder, unreal.MaterialFunctionMaterialLayerInstance,
+                                        unreal.MaterialFunctionMaterialLayerInstanceFactory()) for name in ("MLI_Second", "MLI_Third"))
+    set_parent = unreal.ZelMaterialFunctionLibrary.set_material_function_instance_parent
+    with unreal.ScopedEditorTransaction("Parent"):
+        assert set_parent(second, first) is True
+    assert base_tag(unreal, second) == base_tag(unreal, first)  # an instance of an instance: the layer at the root
+    assert ue.undo()
+    assert base_tag(unreal, second) == "None" and second.get_editor_property("parent") is None
+    # A chain that loops has no base.
+    second.set_editor_property("parent", third)
+    third.set_editor_property("parent", second)
+    assert set_parent(first, second) is True
+    assert base_tag(unreal, first) == "None"

@@ -155,3 +155,45 @@ def test_arguments_are_checked(zel_tex):
         zel_tex.reduceTexture(1)
     with pytest.raises(TypeError):
         zel_tex.reduceTexture(1, 2, 3)
+
+
+def as_half(value):
+    return struct.unpack("<e", struct.pack("<e", value))[0]
+
+
+def as_float(value):
+    return struct.unpack("<f", struct.pack("<f", value))[0]
+
+
+def unorm16(pixel):
+    return tuple(round(channel * 65535) for channel in pixel)
+
+
+# Source format, compression, one source pixel, the format the resize writes, what a saved pixel reads back as.
+PRECISIONS = [
+    ("TSF_BGRA8", "TC_Default", (10, 20, 30, 200), "TSF_BGRA8", lambda p: p),
+    ("TSF_G8", "TC_Grayscale", 77, "TSF_BGRA8", lambda p: p),
+    ("TSF_RGBA16", "TC_Default", (1, 65534, 32769, 12345), "TSF_RGBA32F", unorm16),
+    ("TSF_G16", "TC_Grayscale", 12345, "TSF_RGBA32F", lambda p: unorm16(p)[0]),
+    ("TSF_RGBA16F", "TC_HDR", (4.5, 0.125, -1.0, 0.25), "TSF_RGBA16F", lambda p: p),
+    ("TSF_R16F", "TC_HalfFloat", 4.5, "TSF_RGBA16F", lambda p: p[0]),
+    ("TSF_RGBA32F", "TC_HDR_F32", (1.0001, -2.5, 1e-6, 0.75), "TSF_RGBA32F", lambda p: p),
+    ("TSF_R32F", "TC_SingleFloat", 1.0001, "TSF_RGBA32F", lambda p: p[0]),
+]
+EXPECTED = {"TSF_BGRA8": lambda p: p, "TSF_G8": lambda p: (p, p, p, 255), "TSF_RGBA16": lambda p: p, "TSF_G16": lambda p: p,
+            "TSF_RGBA16F": lambda p: tuple(map(as_half, p)), "TSF_R16F": as_half,
+            "TSF_RGBA32F": lambda p: tuple(map(as_float, p)), "TSF_R32F": as_float}
+
+
+@pytest.mark.parametrize("limit", [(), (("MaxTextureSize", "2"),), (("LODBias", "1"),)], ids=["unlimited", "max_size_half", "lod_bias_1"])
+@pytest.mark.parametrize("source_format, compression, pixel, written, read_back", PRECISIONS, ids=[row[0] for row in PRECISIONS])
+def test_precision_follows_the_source_not_the_built_size(unreal, zel_tex, textures, limit, source_format, compression, pixel, written, read_back):
+    texture = textures.make("T_Precision", 4, 4, source_format, pixels=[[pixel] * 4] * 4,
+                            properties=[("SRGB", "False"), ("CompressionSettings", compression), *limit])
+    if limit:
+        assert texture.blueprint_get_size_x() == 2  # the built size is half the source's
+    select(unreal, [texture])
+    zel_tex.reduceTexture(4, 4)
+    width, height, saved_format, _ = textures.saved_source(texture)
+    assert (width, height, saved_format) == (4, 4, written)
+    assert {read_back(p) for row in textures.saved_pixels(texture) for p in row} == {EXPECTED[source_format](pixel)}

@@ -91,6 +91,22 @@ def test_udim_is_a_virtual_texture_from_several_files(unreal, zel_tex, textures,
     assert zel_tex.isUdimTex(texture) is expected
 
 
+def test_udim_test_passes_an_import_data_error_on(unreal, zel_tex, textures, monkeypatch):
+    texture = textures.make("T_Broken", 8, 8, "TSF_G8", properties=[("VirtualTextureStreaming", "True")], source_files=TWO_TILES)
+    original = unreal.Texture2D.get_editor_property
+
+    def refuse_import_data(self, name, *rest):
+        if name == "asset_import_data":
+            raise RuntimeError("no import data")
+        return original(self, name, *rest)
+
+    monkeypatch.setattr(unreal.Texture2D, "get_editor_property", refuse_import_data)
+    with pytest.raises(RuntimeError, match="no import data"):
+        zel_tex.isUdimTex(texture)
+    with pytest.raises(RuntimeError, match="no import data"):
+        zel_tex.isUdimTex(asset=texture)
+
+
 def test_udim_test_is_false_for_other_assets(unreal, zel_tex, textures):
     cube = textures.make("T_Cube", 4, 4, class_path="/Script/Engine.TextureCube",
                          properties=[("VirtualTextureStreaming", "True")], source_files=TWO_TILES)
@@ -106,3 +122,43 @@ def test_arguments_are_checked_by_name_and_count(zel_tex):
     # Keywords of the right names work.
     zel_tex.selectPowTex(shelf=7)
     zel_tex.filterTexBySize(minSzie=1, maxSzie=2)
+
+
+def test_module_globals_are_bound_at_import_in_order(unreal, zel_tex):
+    import math
+
+    expected = {
+        "unreal": unreal, "math": math,
+        "editor_util": unreal.EditorUtilityLibrary, "editor_asset": unreal.EditorAssetLibrary,
+        "editor_assetSub": unreal.EditorAssetSubsystem, "editor_System": unreal.SystemLibrary,
+        "editor_Subsys": unreal.EditorSubsystem, "editor_ueSubsys": unreal.UnrealEditorSubsystem,
+        "editor_Render": unreal.RenderingLibrary,
+    }
+    for name, value in expected.items():
+        assert getattr(zel_tex, name) is value, name
+    subsystem = unreal.get_editor_subsystem(unreal.UnrealEditorSubsystem)
+    assert zel_tex.editor_subsystem == subsystem
+    assert zel_tex.editor_world == subsystem.get_editor_world()
+    names = [name for name in vars(zel_tex) if not name.startswith("__")]
+    assert names == [*expected, "editor_subsystem", "editor_world",
+                     "selectPowTex", "isUdimTex", "reduceTexture", "filterTexBySize", "autoOnOffRGBA"]
+
+
+def test_the_tools_call_the_udim_test_and_the_asset_library_bound_when_they_run(unreal, zel_tex, textures, monkeypatch, capsys):
+    plain = textures.make("T_Plain", 16, 16, "TSF_G8")
+    deemed = textures.make("T_Deemed", 16, 16, "TSF_G8")
+    monkeypatch.setattr(zel_tex, "isUdimTex", lambda asset: asset.get_name() == "T_Deemed")
+    select(unreal, [plain, deemed])
+    zel_tex.filterTexBySize(1, 64)
+    assert selected_paths(unreal) == [plain.get_path_name()]
+
+    select(unreal, [deemed, plain])
+    printed(capsys)
+    zel_tex.reduceTexture(8, 8)
+    assert printed(capsys) == [deemed.get_path_name() + "是多象限uv暂不支持，跳过"]
+    assert (deemed.blueprint_get_size_x(), plain.blueprint_get_size_x()) == (16, 8)
+
+    synced = []
+    monkeypatch.setattr(zel_tex, "editor_asset", type("Recorder", (), {"sync_browser_to_objects": staticmethod(synced.append)}))
+    zel_tex.selectPowTex(1)
+    assert [list(paths) for paths in synced] == [[deemed.get_path_name(), plain.get_path_name()]]

@@ -37,6 +37,31 @@ def test_keywords_decide_the_flag_and_nothing_is_saved(ue, unreal, zel_tex, text
     assert {path: path.read_bytes() for path in files} == files
 
 
+ON_KEYWORDS = ["diffuse", "basecolor", "albedo", "emissive", "subsurface", "sss", "_color"]
+OFF_KEYWORDS = ["ordp", "_ao", "roughness", "mask", "orms", "arms", "metallic", "metalness", "roughness",
+                "scatter", "cavity", "curvature", "displacement", "gloss", " specular", "bump", "opacity", "thickness"]
+
+
+def keyword_row(keyword, switches_on):
+    """A name holding the keyword and nothing else of either list, with the flag it starts from and ends with."""
+    if keyword.startswith(" "):
+        # Asset names hold no blank: the word alone must not match, so the flag stays.
+        return "T_Rock_" + keyword.strip(), True, True
+    name = "T_Rock" + ("" if keyword.startswith("_") else "_") + keyword.upper()
+    return name, not switches_on, switches_on
+
+
+KEYWORD_ROWS = [keyword_row(k, True) for k in ON_KEYWORDS] + [keyword_row(k, False) for k in OFF_KEYWORDS]
+
+
+@pytest.mark.parametrize("name, before, after", KEYWORD_ROWS, ids=[f"{i:02d}{k.strip()}" for i, k in enumerate(ON_KEYWORDS + OFF_KEYWORDS)])
+def test_each_keyword_switches_the_flag(unreal, zel_tex, textures, name, before, after):
+    texture = textures.make(name, 2, 2, properties=[("SRGB", str(before))])
+    select(unreal, [texture])
+    zel_tex.autoOnOffRGBA()
+    assert texture.get_editor_property("srgb") is after
+
+
 def test_a_texture_with_the_right_flag_is_not_written(unreal, zel_tex, textures, monkeypatch):
     right = textures.make("T_Right_Roughness", 2, 2, properties=[("SRGB", "False")])
     select(unreal, [right])

@@ -128,6 +128,11 @@ namespace ZelMat
 			py::arg("asset_class") = TargetAssetClass, py::arg("factory") = TargetAssetFactory);
 		const py::object ParentMaterialObject = Ue.attr("EditorAssetLibrary").attr("load_asset")(py::str(Parent->ContentPath.data(), Parent->ContentPath.size()));
 		ParentMaterialInstance.attr("set_editor_property")("parent", ParentMaterialObject);
+		if (Parent->Kind != EParentKind::Material)
+		{
+			// The parent property alone leaves a layer or layer blend instance without its base function.
+			Ue.attr("ZelMaterialFunctionLibrary").attr("set_material_function_instance_parent")(ParentMaterialInstance, ParentMaterialObject);
+		}
 		Ue.attr("EditorAssetLibrary").attr("save_asset")(ParentMaterialInstance.attr("get_path_name")());
 		return py::none();
 	}

@@ -8,6 +8,8 @@
 #include "TexModule.h"
 
 #include <array>
+#include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,10 +22,10 @@ namespace ZelTex
 		"address_x", "address_y", "compression_no_alpha", "compression_settings", "use_legacy_gamma"};
 
 	/** Compression settings of float (HDR) sources. */
-	inline bool HasFloatCompression(const py::object& Texture)
+	inline bool HasFloatCompression(const py::object& Ue, const py::object& Texture)
 	{
 		const py::object Setting = Texture.attr("get_editor_property")("compression_settings");
-		const py::object Settings = Unreal().attr("TextureCompressionSettings");
+		const py::object Settings = Ue.attr("TextureCompressionSettings");
 		for (const char* Name : {"TC_HDR", "TC_HDR_COMPRESSED", "TC_HALF_FLOAT", "TC_SINGLE_FLOAT", "TC_HDR_F32"})
 		{
 			if (Setting.equal(Settings.attr(Name)))
@@ -35,18 +37,48 @@ namespace ZelTex
 	}
 
 	/**
-	 * A render-target format that holds the source's precision: 8-bit sources keep the 8-bit
-	 * formats (sRGB or linear as the texture samples), half-float sources a half-float target,
-	 * 16-bit integer and 32-bit float sources a 32-bit float one.
+	 * The pixels of the texture's source art: its imported size as the asset registry records it
+	 * ("Dimensions", "WxH"), which build settings such as Maximum Texture Size and LOD bias leave
+	 * alone. 0 when the tag is missing or malformed.
 	 */
-	inline py::object TargetFormatFor(const py::object& Texture, bool bSRGB)
+	inline long long SourcePixels(const py::object& Ue, const py::object& Texture)
 	{
-		const py::object Formats = Unreal().attr("TextureRenderTargetFormat");
+		const py::object AssetData = Ue.attr("AssetRegistryHelpers").attr("create_asset_data")(Texture);
+		const py::object Dimensions = AssetData.attr("get_tag_value")("Dimensions");
+		if (Dimensions.is_none())
+		{
+			return 0;
+		}
+		const std::string Text = py::str(Dimensions);
+		const size_t Cross = Text.find('x');
+		if (Cross == std::string::npos)
+		{
+			return 0;
+		}
+		try
+		{
+			return std::stoll(Text.substr(0, Cross)) * std::stoll(Text.substr(Cross + 1));
+		}
+		catch (const std::exception&)
+		{
+			return 0;
+		}
+	}
+
+	/**
+	 * A render-target format that holds the source's precision, from the bytes a source pixel
+	 * takes: 8-bit sources keep the 8-bit formats (sRGB or linear as the texture samples),
+	 * half-float sources a half-float target, 16-bit integer and 32-bit float sources a 32-bit
+	 * float one.
+	 */
+	inline py::object TargetFormatFor(const py::object& Ue, const py::object& Texture, bool bSRGB)
+	{
+		const py::object Formats = Ue.attr("TextureRenderTargetFormat");
 		const py::tuple Sizes = Texture.attr("blueprint_get_texture_source_disk_and_memory_size")();
 		const long long MemorySize = Sizes[1].cast<long long>();
-		const long long Pixels = Texture.attr("blueprint_get_size_x")().cast<long long>() * Texture.attr("blueprint_get_size_y")().cast<long long>();
+		const long long Pixels = SourcePixels(Ue, Texture);
 		const long long BytesPerPixel = Pixels > 0 ? MemorySize / Pixels : 0;
-		const bool bFloat = HasFloatCompression(Texture);
+		const bool bFloat = HasFloatCompression(Ue, Texture);
 		if (BytesPerPixel == 16 || (BytesPerPixel == 4 && bFloat) || ((BytesPerPixel == 2 || BytesPerPixel == 8) && !bFloat))
 		{
 			return Formats.attr("RTF_RGBA32F");
@@ -61,27 +93,31 @@ namespace ZelTex
 	inline void ReduceTexture(const py::object& NewTexSizeX, const py::object& NewTexSizeY)
 	{
 		const py::object Ue = Unreal();
+		const py::object IsUdim = Global("isUdimTex");
+		const py::object Texture2D = Ue.attr("Texture2D");
+		const py::object System = Global("editor_System");
+		const py::object World = Global("editor_world");
+		const py::object Render = Global("editor_Render");
+		const py::object EditorAsset = Global("editor_asset");
 		const py::object SelectedAssets = Global("editor_util").attr("get_selected_assets")();
 		for (const py::handle Item : SelectedAssets)
 		{
 			const py::object Asset = py::reinterpret_borrow<py::object>(Item);
 			// A UDIM texture is skipped; the rest of the selection is still resized.
-			if (py::bool_(Global("isUdimTex")(Asset)))
+			if (py::bool_(IsUdim(Asset)))
 			{
 				Print(py::str(Asset.attr("get_path_name")()) + py::str("是多象限uv暂不支持，跳过"));
 				continue;
 			}
-			if (!IsInstance(Asset, "Texture2D"))
+			if (!IsInstance(Asset, Texture2D))
 			{
 				Print(py::str(Asset.attr("get_path_name")()) + py::str("不是Texture2D 已经忽略"));
 				continue;
 			}
-			Global("editor_System").attr("transact_object")(Asset);
+			System.attr("transact_object")(Asset);
 
-			const py::object World = Global("editor_world");
-			const py::object Render = Global("editor_Render");
 			const bool bSRGB = py::bool_(Asset.attr("get_editor_property")("srgb"));
-			const py::object TargetFormat = TargetFormatFor(Asset, bSRGB);
+			const py::object TargetFormat = TargetFormatFor(Ue, Asset, bSRGB);
 			const py::object RenderTarget = Render.attr("create_render_target2d")(
 				World, NewTexSizeX, NewTexSizeY, TargetFormat, Ue.attr("LinearColor")(1, 1, 1, 1), true, true);
 
@@ -113,7 +149,7 @@ namespace ZelTex
 				}
 			}
 			const py::object AssetPath = Asset.attr("get_path_name")();
-			Global("editor_asset").attr("save_asset")(AssetPath, false);
+			EditorAsset.attr("save_asset")(AssetPath, false);
 		}
 	}
 }

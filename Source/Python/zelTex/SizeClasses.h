@@ -11,7 +11,7 @@ namespace ZelTex
 	/** A UDIM texture: a virtual-texture-streamed 2D texture imported from two or more source files. */
 	inline bool IsUdimTex(const py::object& Asset)
 	{
-		if (!IsInstance(Asset, "Texture2D"))
+		if (!IsInstance(Asset, Unreal().attr("Texture2D")))
 		{
 			return false;
 		}
@@ -29,41 +29,53 @@ namespace ZelTex
 		return UdimNum > 1;
 	}
 
-	/** Whether the base-2 logarithm of a size has no fractional part (a size of 0 raises). */
-	inline bool IsPowerOfTwoSide(const py::object& Size)
+	/** The attribute names the size loops use, made once per call. */
+	struct FSizeNames
 	{
-		const py::object Log = Global("math").attr("log2")(Size);
-		return py::bool_(Log.attr("is_integer")());
+		py::str GetPathName{"get_path_name"};
+		py::str GetSizeX{"blueprint_get_size_x"};
+		py::str GetSizeY{"blueprint_get_size_y"};
+		py::str VirtualTextureStreaming{"virtual_texture_streaming"};
+		py::str IsInteger{"is_integer"};
+		py::str Append{"append"};
+	};
+
+	/** Whether the base-2 logarithm of a size has no fractional part (a size of 0 raises). */
+	inline bool IsPowerOfTwoSide(const FSizeNames& Names, const py::object& Log2, const py::object& Size)
+	{
+		return IsTrue(CallMethod(CallOne(Log2, Size), Names.IsInteger));
 	}
 
 	inline void SelectPowTex(const py::object& Shelf)
 	{
+		const py::object Ue = Unreal();
+		const py::object Log2 = Global("math").attr("log2");
 		const py::object SelectedAssets = Global("editor_util").attr("get_selected_assets")();
-		py::object NotPow = NewPathArray();
-		py::object IsPow = NewPathArray();
-		py::object IsVt = NewPathArray();
-		for (const py::handle Item : SelectedAssets)
+		py::object NotPow = NewPathArray(Ue);
+		py::object IsPow = NewPathArray(Ue);
+		py::object IsVt = NewPathArray(Ue);
+		const FSizeNames Names;
+		for (const py::handle Asset : SelectedAssets)
 		{
-			const py::object Asset = py::reinterpret_borrow<py::object>(Item);
-			const py::object Path = Asset.attr("get_path_name")();
+			const py::object Path = CallMethod(Asset, Names.GetPathName);
 			try
 			{
-				const py::object XSize = Asset.attr("blueprint_get_size_x")();
-				const py::object YSize = Asset.attr("blueprint_get_size_y")();
-				const bool bXValid = IsPowerOfTwoSide(XSize);
-				const bool bYValid = IsPowerOfTwoSide(YSize);
-				if (py::bool_(Asset.attr("virtual_texture_streaming")))
+				const py::object XSize = CallMethod(Asset, Names.GetSizeX);
+				const py::object YSize = CallMethod(Asset, Names.GetSizeY);
+				const bool bXValid = IsPowerOfTwoSide(Names, Log2, XSize);
+				const bool bYValid = IsPowerOfTwoSide(Names, Log2, YSize);
+				if (IsTrue(GetAttr(Asset, Names.VirtualTextureStreaming)))
 				{
-					IsVt.attr("append")(Path);
+					CallMethod(IsVt, Names.Append, Path);
 					Print(py::bool_(bXValid));
 				}
 				else if (bXValid && bYValid)
 				{
-					IsPow.attr("append")(Path);
+					CallMethod(IsPow, Names.Append, Path);
 				}
 				else
 				{
-					NotPow.attr("append")(Path);
+					CallMethod(NotPow, Names.Append, Path);
 				}
 			}
 			catch (py::error_already_set& Error)
@@ -91,22 +103,25 @@ namespace ZelTex
 
 	inline void FilterTexBySize(const py::object& MinSize, const py::object& MaxSize)
 	{
+		const py::object Ue = Unreal();
+		const py::object Texture2D = Ue.attr("Texture2D");
+		const py::object IsUdim = Global("isUdimTex");
 		const py::object SelectedAssets = Global("editor_util").attr("get_selected_assets")();
-		py::object TargetTex = NewPathArray();
-		for (const py::handle Item : SelectedAssets)
+		py::object TargetTex = NewPathArray(Ue);
+		const FSizeNames Names;
+		for (const py::handle Asset : SelectedAssets)
 		{
-			const py::object Asset = py::reinterpret_borrow<py::object>(Item);
-			if (!IsInstance(Asset, "Texture2D") || py::bool_(Global("isUdimTex")(Asset)))
+			if (!IsInstance(Asset, Texture2D) || IsTrue(CallOne(IsUdim, Asset)))
 			{
 				continue;
 			}
-			const py::object XSize = Asset.attr("blueprint_get_size_x")();
-			const py::object YSize = Asset.attr("blueprint_get_size_y")();
+			const py::object XSize = CallMethod(Asset, Names.GetSizeX);
+			const py::object YSize = CallMethod(Asset, Names.GetSizeY);
 			const bool bMatch = (Compare(XSize, MinSize, Py_GE) && Compare(XSize, MaxSize, Py_LE))
 				|| (Compare(YSize, MinSize, Py_GE) && Compare(YSize, MaxSize, Py_LE));
 			if (bMatch)
 			{
-				TargetTex.attr("append")(Asset.attr("get_path_name")());
+				CallMethod(TargetTex, Names.Append, CallMethod(Asset, Names.GetPathName));
 			}
 		}
 		Global("editor_asset").attr("sync_browser_to_objects")(TargetTex);

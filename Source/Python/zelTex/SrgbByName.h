@@ -36,10 +36,11 @@ namespace ZelTex
 	inline void AutoOnOffRgba()
 	{
 		const py::object SelectedAssets = Global("editor_util").attr("get_selected_assets")();
+		const py::object Texture2D = Unreal().attr("Texture2D");
 		for (const py::handle Item : SelectedAssets)
 		{
 			const py::object Asset = py::reinterpret_borrow<py::object>(Item);
-			if (!IsInstance(Asset, "Texture2D"))
+			if (!IsInstance(Asset, Texture2D))
 			{
 				continue;
 			}

@@ -93,3 +93,20 @@ def test_create_asset_refuses_bad_requests_with_a_logged_reason(ue, unreal, tool
 def test_the_factory_class_is_used_when_no_class_is_given(unreal, tools):
     asset = tools.create_asset("FromFactory", "/Game/Created", None, unreal.MaterialFunctionMaterialLayerBlendInstanceFactory())
     assert asset.get_class().get_name() == "MaterialFunctionMaterialLayerBlendInstance"
+
+
+def test_a_function_instance_base_comes_from_set_parent_only(unreal, tools, content):
+    layer = unreal.EditorAssetLibrary.load_asset(write_package(content, "/Game/Parents/ML_Base", "/Script/Engine.MaterialFunctionMaterialLayer"))
+    first = tools.create_asset("MLI_First", "/Game/Based", unreal.MaterialFunctionMaterialLayerInstance,
+                               unreal.MaterialFunctionMaterialLayerInstanceFactory())
+    # Base is no editor property: scripts see it only as the asset's registry tag.
+    with pytest.raises(Exception):
+        first.get_editor_property("base")
+
+    def base(asset):
+        return unreal.AssetRegistryHelpers.create_asset_data(asset).get_tag_value("Base")
+
+    assert base(first) == "None"
+    first.set_editor_property("parent", layer)
+    assert base(first) == "None"  # the parent property alone leaves the base unset
+    assert base(layer) is None  # a material function has no base tag

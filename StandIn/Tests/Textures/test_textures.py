@@ -127,3 +127,50 @@ def test_render_target_defaults_are_the_engines(unreal, content):
     _, _, _, data = read_texture_source(content / "T" / "Defaults.uasset")
     first = unpack_pixels(data, 4, 2, "TSF_BGRA8")[0][0]
     assert first == (0, 0, 255, 0)  # opaque red over black: colour kept, alpha taken
+
+
+@pytest.mark.parametrize("source, properties, built", [
+    ((64, 32), (), (64, 32)),
+    ((64, 32), [("MaxTextureSize", "32")], (32, 16)),
+    ((64, 32), [("MaxTextureSize", "20")], (16, 8)),
+    ((64, 32), [("LODBias", "1")], (32, 16)),
+    ((64, 32), [("LODBias", "2"), ("MaxTextureSize", "32")], (8, 4)),
+    ((4, 1), [("LODBias", "5")], (1, 1)),  # never below one pixel
+    ((1, 4), [("LODBias", "5")], (1, 1)),
+])
+def test_built_size_follows_maximum_texture_size_and_lod_bias_but_the_source_keeps_its_own(unreal, content, source, properties, built):
+    width, height = source
+    name = "Built_" + "_".join(f"{key}{value}" for key, value in properties) + f"_{width}x{height}"
+    path = write_texture(content, f"/Game/T/{name}", bytes(width * height * 4), properties=properties, size=source)
+    texture = unreal.EditorAssetLibrary.load_asset(path)
+    assert (texture.blueprint_get_size_x(), texture.blueprint_get_size_y()) == built
+    assert texture.blueprint_get_texture_source_disk_and_memory_size()[1] == width * height * 4
+    data = unreal.AssetRegistryHelpers.create_asset_data(texture)
+    assert data.get_tag_value("Dimensions") == f"{width}x{height}"
+    assert data.get_tag_value("NoSuchTag") is None
+    # Searchable properties are tags as well; the others are not.
+    assert data.get_tag_value("SRGB") == "True" and data.get_tag_value("AdjustBrightness") is None
+    assert str(data.asset_name) == name and str(data.package_path) == "/Game/T"
+
+
+def test_a_texture_without_source_pixels_has_no_size(unreal, content):
+    texture = unreal.EditorAssetLibrary.load_asset(write_texture(content, "/Game/T/Empty", [], properties=[("LODBias", "1")]))
+    assert (texture.blueprint_get_size_x(), texture.blueprint_get_size_y()) == (0, 0)
+
+
+def test_changing_the_build_settings_changes_the_built_size_at_once(unreal, content):
+    texture = unreal.EditorAssetLibrary.load_asset(write_texture(content, "/Game/T/Live", bytes(16 * 16 * 4), size=(16, 16)))
+    texture.set_editor_property("max_texture_size", 8)
+    assert texture.blueprint_get_size_x() == 8
+    texture.lod_bias = 1
+    assert (texture.blueprint_get_size_x(), texture.blueprint_get_size_y()) == (4, 4)
+    assert unreal.AssetRegistryHelpers.create_asset_data(texture).get_tag_value("Dimensions") == "16x16"
+
+
+def test_virtual_texture_streaming_is_read_only_as_an_attribute(unreal, content):
+    texture = unreal.EditorAssetLibrary.load_asset(write_texture(content, "/Game/T/Vt", PIXELS))
+    assert texture.virtual_texture_streaming is False
+    with pytest.raises(Exception):
+        texture.virtual_texture_streaming = True
+    texture.set_editor_property("virtual_texture_streaming", True)
+    assert texture.virtual_texture_streaming is True

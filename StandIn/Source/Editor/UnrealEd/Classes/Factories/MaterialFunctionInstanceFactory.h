@@ -3,7 +3,10 @@
 
 #include "CoreMinimal.h"
 #include "Factories/Factory.h"
+#include "UObject/ObjectPtr.h"
 #include "MaterialFunctionInstanceFactory.generated.h"
+
+class UMaterialFunctionInterface;
 
 UCLASS(HideCategories = Object, CollapseCategories, MinimalAPI)
 class UMaterialFunctionInstanceFactory : public UFactory
@@ -14,6 +17,10 @@ public:
 	UNREALED_API UMaterialFunctionInstanceFactory();
 
 	UNREALED_API virtual UObject* FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* Context, FFeedbackContext* Warn) override;
+
+	/** The parent the new instance gets (through its SetParent), when set. */
+	UPROPERTY()
+	TObjectPtr<UMaterialFunctionInterface> InitialParent;
 };
 
 UCLASS(HideCategories = Object, CollapseCategories, MinimalAPI)

@@ -23,7 +23,12 @@ UMaterialFunctionInstanceFactory::UMaterialFunctionInstanceFactory()
 
 UObject* UMaterialFunctionInstanceFactory::FactoryCreateNew(UClass* Class, UObject* InParent, FName Name, EObjectFlags Flags, UObject* /*Context*/, FFeedbackContext* /*Warn*/)
 {
-	return NewObject<UMaterialFunctionInstance>(InParent, Class, Name, Flags);
+	UMaterialFunctionInstance* Instance = NewObject<UMaterialFunctionInstance>(InParent, Class, Name, Flags);
+	if (Instance && InitialParent)
+	{
+		Instance->SetParent(InitialParent);
+	}
+	return Instance;
 }
 
 UMaterialFunctionMaterialLayerInstanceFactory::UMaterialFunctionMaterialLayerInstanceFactory()

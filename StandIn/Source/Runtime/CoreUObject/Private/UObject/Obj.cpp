@@ -91,6 +91,20 @@ bool UObject::CanModify() const
 	return !HasAnyFlags(EObjectFlags(RF_NeedInitialization | RF_BeginDestroyed));
 }
 
+void UObject::GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const
+{
+	for (TFieldIterator<FProperty> It(GetClass()); It; ++It)
+	{
+		const FProperty* Property = *It;
+		if (Property->HasAnyPropertyFlags(CPF_AssetRegistrySearchable) && Property->ArrayDim == 1)
+		{
+			FString Value;
+			Property->ExportText_InContainer(0, Value, this, nullptr, const_cast<UObject*>(this), PPF_None);
+			OutTags.Add(FAssetRegistryTag(Property->GetFName(), Value, FAssetRegistryTag::TT_Alphabetical));
+		}
+	}
+}
+
 bool UObject::Modify(bool bAlwaysMarkDirty)
 {
 	bool bSavedToTransactionBuffer = false;

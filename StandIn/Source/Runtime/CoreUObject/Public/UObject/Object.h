@@ -13,6 +13,28 @@ class FProperty;
 class FObjectInitializer;
 struct FPropertyChangedEvent;
 
+/** A name/value pair the asset registry keeps for an asset, so that it can be searched without loading it. */
+struct FAssetRegistryTag
+{
+	enum ETagType
+	{
+		TT_Hidden,
+		TT_Alphabetical,
+		TT_Numerical,
+		TT_Dimensional,
+		TT_Chronological,
+	};
+
+	FName Name;
+	FString Value;
+	ETagType Type = TT_Alphabetical;
+
+	FAssetRegistryTag(FName InName, const FString& InValue, ETagType InType)
+		: Name(InName), Value(InValue), Type(InType)
+	{
+	}
+};
+
 /** Flags of UObject::Rename. */
 typedef uint32 ERenameFlags;
 #define REN_None (0x0000)
@@ -60,6 +82,9 @@ class COREUOBJECT_API UObject : public UObjectBaseUtility
 
 	/** Whether this object exists only in the editor. */
 	virtual bool IsEditorOnly() const { return false; }
+
+	/** Adds the searchable name/value pairs of this asset to OutTags: by default its AssetRegistrySearchable properties, as text. */
+	virtual void GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const;
 
 	/*----- Editing and undo -----*/
 

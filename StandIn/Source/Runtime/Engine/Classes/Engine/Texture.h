@@ -153,8 +153,16 @@ public:
 	bool bUseLegacyGamma = false;
 
 	/** Is this texture streamed in using virtual texturing. */
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Texture, AssetRegistrySearchable, AdvancedDisplay)
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Texture, AssetRegistrySearchable, AdvancedDisplay)
 	bool VirtualTextureStreaming = false;
+
+	/** A bias to the index of the top mip level to use; each step halves the built size. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = LevelOfDetail, meta = (DisplayName = "LOD Bias"), AssetRegistrySearchable)
+	int32 LODBias = 0;
+
+	/** The maximum resolution for generated textures. A value of 0 means the maximum size for the format on each platform. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Compression, meta = (DisplayName = "Maximum Texture Size", ClampMin = "0.0"), AdvancedDisplay)
+	int32 MaxTextureSize = 0;
 
 	/**
 	 * Gets the memory size of the texture source top mip, in bytes, and the size on disk of the

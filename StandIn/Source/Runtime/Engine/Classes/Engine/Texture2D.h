@@ -27,6 +27,17 @@ public:
 	UFUNCTION(BlueprintCallable, meta = (DisplayName = "Height"), Category = "Rendering|Texture")
 	ENGINE_API int32 Blueprint_GetSizeY() const;
 
-	int32 GetSizeX() const { return Source.GetSizeX(); }
-	int32 GetSizeY() const { return Source.GetSizeY(); }
+	/** The width of the built texture's top mip: the source's, less what MaxTextureSize and LODBias take off. */
+	ENGINE_API int32 GetSizeX() const;
+	/** The height of the built texture's top mip. */
+	ENGINE_API int32 GetSizeY() const;
+
+	/** The size of the source art, whatever the build settings make of it. */
+	FIntPoint GetImportedSize() const { return FIntPoint(Source.GetSizeX(), Source.GetSizeY()); }
+
+	/** Adds Dimensions (the imported size, "WxH"). */
+	ENGINE_API virtual void GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const override;
+
+private:
+	FIntPoint GetBuiltSize() const;
 };

@@ -9,4 +9,7 @@ UCLASS(HideCategories = Object, MinimalAPI)
 class UMaterialFunction : public UMaterialFunctionInterface
 {
 	GENERATED_BODY()
+
+public:
+	virtual UMaterialFunction* GetBaseFunction() override { return this; }
 };

@@ -88,6 +88,41 @@ void UTexture::Blueprint_GetTextureSourceDiskAndMemorySize(int64& OutDiskSize, i
 	}
 }
 
+FIntPoint UTexture2D::GetBuiltSize() const
+{
+	FIntPoint Size = GetImportedSize();
+	auto DropMip = [&Size] { Size = FIntPoint(FMath::Max(Size.X >> 1, 1), FMath::Max(Size.Y >> 1, 1)); };
+	if (MaxTextureSize > 0)
+	{
+		while (FMath::Max(Size.X, Size.Y) > MaxTextureSize)
+		{
+			DropMip();
+		}
+	}
+	for (int32 Mip = 0; Mip < LODBias && (Size.X > 1 || Size.Y > 1); ++Mip)
+	{
+		DropMip();
+	}
+	return Size;
+}
+
+int32 UTexture2D::GetSizeX() const
+{
+	return Source.IsValid() ? GetBuiltSize().X : 0;
+}
+
+int32 UTexture2D::GetSizeY() const
+{
+	return Source.IsValid() ? GetBuiltSize().Y : 0;
+}
+
+void UTexture2D::GetAssetRegistryTags(TArray<FAssetRegistryTag>& OutTags) const
+{
+	Super::GetAssetRegistryTags(OutTags);
+	const FIntPoint Imported = GetImportedSize();
+	OutTags.Add(FAssetRegistryTag(TEXT("Dimensions"), FString::Printf(TEXT("%dx%d"), Imported.X, Imported.Y), FAssetRegistryTag::TT_Dimensional));
+}
+
 int32 UTexture2D::Blueprint_GetSizeX() const
 {
 	return GetSizeX();
