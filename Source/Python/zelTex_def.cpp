@@ -9,8 +9,6 @@
 #include "zelTex/SizeClasses.h"
 #include "zelTex/SrgbByName.h"
 
-#include <exception>
-
 namespace py = pybind11;
 
 namespace
@@ -31,17 +29,9 @@ namespace
 		{
 			return py::bool_(ZelTex::IsUdimTex(py::reinterpret_borrow<py::object>(Asset))).release().ptr();
 		}
-		catch (py::error_already_set& Error)
+		catch (...)
 		{
-			Error.restore();
-		}
-		catch (const py::builtin_exception& Error)
-		{
-			Error.set_error();
-		}
-		catch (const std::exception& Error)
-		{
-			PyErr_SetString(PyExc_RuntimeError, Error.what());
+			ZelPython::SetPythonErrorFromCurrentException(PyExc_RuntimeError);
 		}
 		return nullptr;
 	}

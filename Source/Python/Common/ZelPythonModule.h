@@ -13,6 +13,31 @@
 
 namespace ZelPython
 {
+	/**
+	 * Called in a catch block: the exception being handled becomes the pending Python error (a Python
+	 * error as it was, a pybind11 builtin exception as its Python type, any other std::exception as
+	 * OtherType with its message).
+	 */
+	inline void SetPythonErrorFromCurrentException(PyObject* OtherType)
+	{
+		try
+		{
+			throw;
+		}
+		catch (pybind11::error_already_set& Error)
+		{
+			Error.restore();
+		}
+		catch (const pybind11::builtin_exception& Error)
+		{
+			Error.set_error();
+		}
+		catch (const std::exception& Error)
+		{
+			PyErr_SetString(OtherType, Error.what());
+		}
+	}
+
 	using FModuleBody = void (*)(pybind11::module_& Module);
 
 	template <FModuleBody Body>
@@ -80,17 +105,9 @@ namespace ZelPython
 				bBodyDone = true;
 				return 0;
 			}
-			catch (pybind11::error_already_set& Error)
+			catch (...)
 			{
-				Error.restore();
-			}
-			catch (const pybind11::builtin_exception& Error)
-			{
-				Error.set_error();
-			}
-			catch (const std::exception& Error)
-			{
-				PyErr_SetString(PyExc_ImportError, Error.what());
+				SetPythonErrorFromCurrentException(PyExc_ImportError);
 			}
 			Py_CLEAR(FirstModule);
 			return -1;

@@ -105,14 +105,14 @@ namespace ZelActor
 			if (Sections.empty())
 			{
 				Used = SlotsOfPolygonGroups(Mesh);
-			}
-			if (Sections.empty() && Used.empty())
-			{
-				for (long long Index = 0; Index < OriginalCount; ++Index)
+				if (Used.empty())
 				{
-					if (Truthy(OriginalMaterials[Index].attr("material_interface")))
+					for (long long Index = 0; Index < OriginalCount; ++Index)
 					{
-						Used.insert(Index);
+						if (Truthy(OriginalMaterials[Index].attr("material_interface")))
+						{
+							Used.insert(Index);
+						}
 					}
 				}
 			}

@@ -38,12 +38,22 @@ void UStaticMeshEditorSubsystem::SetNaniteSettings(UStaticMesh* StaticMesh, FMes
 
 namespace
 {
-	/** Whether the mesh has that LOD and section in its render data; logs why not for Function. */
-	bool IsValidLODSection(const UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex, const TCHAR* Function)
+	/** Whether there is a mesh; logs the caller's error when not. */
+	bool IsValidMesh(const UStaticMesh* StaticMesh, const TCHAR* Function)
 	{
 		if (!StaticMesh)
 		{
 			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: The StaticMesh is null."), Function);
+			return false;
+		}
+		return true;
+	}
+
+	/** Whether the mesh has that LOD and section in its render data; logs why not for Function. */
+	bool IsValidLODSection(const UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex, const TCHAR* Function)
+	{
+		if (!IsValidMesh(StaticMesh, Function))
+		{
 			return false;
 		}
 		if (LODIndex < 0 || LODIndex >= StaticMesh->GetNumLODs())
@@ -62,9 +72,8 @@ namespace
 	/** Whether the mesh has a source model LodIndex; logs the caller's error when not. */
 	bool CheckLodIndex(const UStaticMesh* StaticMesh, int32 LodIndex, const TCHAR* Function)
 	{
-		if (!StaticMesh)
+		if (!IsValidMesh(StaticMesh, Function))
 		{
-			UE_LOG(LogStaticMeshEditorSubsystem, Error, TEXT("%s: The StaticMesh is null."), Function);
 			return false;
 		}
 		if (LodIndex < 0 || StaticMesh->GetNumSourceModels() <= LodIndex)
